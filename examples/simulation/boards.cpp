@@ -1,0 +1,66 @@
+#include "examples/simulation/boards.hpp"
+
+#include "platform/board_ids.hpp"
+#include "standin/board.hpp"
+#include "standin/reset.hpp"
+
+namespace example {
+
+std::span<const ExampleBoard> exampleBoards() {
+    // clang-format off
+    static const ExampleBoard kBoards[] = {
+        {"rack-server", sivo::board::kUley1304, {
+            fitSimpleChips,
+
+            // Temperature zones, the SoC's ADC and fans
+
+            // Supplies, hot-swap controllers and regulators
+
+            // Redrivers and power monitors
+
+            // Processors, memory and GPUs
+
+            // PCIe cards
+
+            // NVMe drives
+
+            // Switches, risers and the Wrenna card
+
+            // Disks and enclosures
+
+        }},
+        {"gpu-server", sivo::board::kBirchTovra, {
+            fitGpuServerInlet,
+
+            // Temperature zones, the SoC's ADC and fans
+
+            // Supplies, hot-swap controllers and regulators
+
+            // Redrivers and power monitors
+
+            // Processors, memory and GPUs
+
+            // PCIe cards
+
+            // NVMe drives
+
+            // Switches, risers and the Wrenna card
+
+            // Disks and enclosures
+
+        }},
+    };
+    // clang-format on
+    return kBoards;
+}
+
+Sensors simulate(const ExampleBoard& board, const std::string& examplesFolder) {
+    standin::reset();
+    standin::identity.boardId = board.id;
+    standin::identity.customerFolder = examplesFolder + "/boards/" + board.name;
+    Sensors sensors;
+    for (auto fit : board.hardware) fit(sensors);
+    return sensors;
+}
+
+}  // namespace example

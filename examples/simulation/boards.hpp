@@ -1,0 +1,58 @@
+// The example boards: for each, a sensor_cfg.xml under boards/ and the simulated hardware to match.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "examples/monitor.hpp"
+
+namespace example {
+
+constexpr DataRecord kDegrees{.unit = "C", .format = DataRecord::kSigned8};
+
+// A board's sensors: how the host converts each, and what the simulated hardware holds for it.
+struct Sensors {
+    // Without a value, the sensor is meant to fail.
+    void add(uint16_t number, const DataRecord& record, std::optional<double> value) {
+        records[number] = record;
+        trueValues[number] = value;
+    }
+
+    DataRecords records;
+    std::map<uint16_t, std::optional<double>> trueValues;
+};
+
+struct ExampleBoard {
+    const char* name;  // of its folder
+    uint32_t id;
+    std::vector<void (*)(Sensors&)> hardware;
+};
+
+std::span<const ExampleBoard> exampleBoards();
+
+// Resets the stand-in and makes it this board.
+Sensors simulate(const ExampleBoard& board, const std::string& examplesFolder);
+
+// Each of these fits one family of hardware to the stand-in.
+
+void fitSimpleChips(Sensors& sensors);
+void fitGpuServerInlet(Sensors& sensors);
+
+// Temperature zones, the SoC's ADC and fans
+
+// Supplies, hot-swap controllers and regulators
+
+// Redrivers and power monitors
+
+// Processors, memory and GPUs
+
+// PCIe cards
+
+// NVMe drives
+
+// Switches, risers and the Wrenna card
+
+// Disks and enclosures
+
+}  // namespace example

@@ -1,0 +1,26 @@
+// Other firmware processes fill these records byte by byte, so no compiler may move a field.
+#include <cstddef>
+
+#include "platform/bmc_info.h"
+#include "platform/cards.h"
+#include "platform/pcie_cards.h"
+
+static_assert(sizeof(BoardCard) == 4 && sizeof(BoardCardId) == 8);
+static_assert(offsetof(CardCfgInfo, uiCount) == 4);
+
+static_assert(sizeof(BmcSensor) == 176 && offsetof(BmcSensor, ucReading) == 5);
+static_assert(offsetof(BmcInfo, astSensor) == 0xB4C58);
+
+static_assert(offsetof(PcieSpecialCard, PortVal) == 8);
+
+static_assert(sizeof(PcieCardEntry) == 395);
+static_assert(offsetof(PcieCardEntry, ucSensorNum) == 0x05);
+static_assert(offsetof(PcieCardEntry, stPcieCardInfo) == 0x6A);
+static_assert(offsetof(PcieCardInfo, ucCardType) == 0x21);
+static_assert(offsetof(PcieCardInfo, bTempOffsetEnable) == 0xB4);
+static_assert(offsetof(PcieCardInfo, iTempOffset) == 0xBA);
+static_assert(offsetof(PcieCardInfo, astTempReg) == 0xC2);
+static_assert(offsetof(PcieCardInfo, ucWriteReg) == 0xCA);
+static_assert(offsetof(PcieCardInfo, ucTempRegCnt) == 0xCE);
+static_assert(offsetof(PcieCardInfo, ucTypeConversion) == 0xD0);
+static_assert(offsetof(PcieCardInfo, szDeviceId) == 0xE7);

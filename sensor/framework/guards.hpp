@@ -1,0 +1,48 @@
+// Guards that undo something on every way out of a scope.
+#pragma once
+
+#include <pthread.h>
+
+#include <cstdint>
+
+namespace sivo {
+
+// Points a request's pword or pucWriteBuf at a driver's buffer, then puts the host's back.
+class LentBuffer {
+public:
+    LentBuffer(uint8_t*& pointer, uint8_t* buffer) : pointer_(pointer), hosts_(pointer) {
+        pointer = buffer;
+    }
+    ~LentBuffer() { pointer_ = hosts_; }
+    LentBuffer(const LentBuffer&) = delete;
+    LentBuffer& operator=(const LentBuffer&) = delete;
+
+private:
+    uint8_t*& pointer_;
+    uint8_t* hosts_;
+};
+
+// Holds one of the firmware's mutexes, if it could be taken.
+class MutexLock {
+public:
+    static MutexLock wait(pthread_mutex_t& mutex) { return {mutex, pthread_mutex_lock(&mutex)}; }
+    static MutexLock tryOnce(pthread_mutex_t& mutex) {
+        return {mutex, pthread_mutex_trylock(&mutex)};
+    }
+    ~MutexLock() {
+        if (held()) pthread_mutex_unlock(&mutex_);
+    }
+    MutexLock(const MutexLock&) = delete;
+    MutexLock& operator=(const MutexLock&) = delete;
+
+    bool held() const { return error_ == 0; }
+    int error() const { return error_; }
+
+private:
+    MutexLock(pthread_mutex_t& mutex, int error) : mutex_(mutex), error_(error) {}
+
+    pthread_mutex_t& mutex_;
+    int error_;
+};
+
+}  // namespace sivo

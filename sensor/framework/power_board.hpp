@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/board_ids.hpp"
+#include "sensor/framework/sivo.h"
+
+namespace sivo {
+
+// Some boards come with either of two power boards, and one of these has no multiplexer in front
+// of its chips. The board description is written for the other, so this shortens the route.
+void adaptRouteToPowerBoard(BoardId id, I2cCfg& route);
+
+}  // namespace sivo

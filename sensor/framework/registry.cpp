@@ -1,0 +1,213 @@
+// Binds each device type of the board description to its driver.
+#include "sensor/drivers/ads7828.h"
+#include "sensor/drivers/simple_temperature.h"
+#include "sensor/framework/log.hpp"
+#include "sensor/framework/parsers.h"
+#include "sensor/framework/sivo.h"
+
+namespace {
+
+struct Driver {
+    HalOperation deviceInit = SIVO_ApiDoNothing;
+    bool registerAccess = false;  // the host may read and write the chip through the device entry
+    DevPriCfgParser deviceParser = nullptr;
+    HalOperation sensorInit = SIVO_ApiDoNothing;
+    HalOperation sensorRead = SIVO_ApiDoNothing;
+    SenPriCfgParser sensorParser = nullptr;
+};
+
+constexpr DevInfo row(uint32_t index, const char* deviceType, const Driver& driver) {
+    return {.FuncIndex = index,
+            .szDeviceName = deviceType,
+            .pfDevInit = driver.deviceInit,
+            .pfDevRead = driver.registerAccess ? SIVO_DevI2cRead : SIVO_ApiDoNothing,
+            .pfDevWrite = driver.registerAccess ? SIVO_DevI2cWrite : SIVO_ApiDoNothing,
+            .pfDevPriCfg = driver.deviceParser,
+            .pfSenInit = driver.sensorInit,
+            .pfSenRead = driver.sensorRead,
+            .pfSenWrite = SIVO_ApiDoNothing,
+            .pfSenPriCfg = driver.sensorParser};
+}
+
+}  // namespace
+
+// clang-format off
+constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
+    row(0, "NONE", {}),
+    row(1, "EMC1412", {
+        .registerAccess = true,
+        .deviceParser = SIVO_DevEmcxxxxPriCfg,
+    }),
+    row(2, "EXPANDER", {
+        .registerAccess = true,
+        .deviceParser = SIVO_DevEmcxxxxPriCfg,
+    }),
+    row(3, "EMC1414", {
+        .registerAccess = true,
+        .deviceParser = SIVO_DevEmcxxxxPriCfg,
+    }),
+    row(4, "EMC1414_INLET", {
+        .registerAccess = true,
+        .deviceParser = SIVO_DevEmcxxxxPriCfg,
+    }),
+    row(5, "AST2500_TACH", {
+        .deviceParser = SIVO_DevTachPriCfg,
+        .sensorParser = SIVO_SenFanPriCfg,
+    }),
+    row(6, "PSU", {
+        .deviceParser = SIVO_DevPSUPriCfg,
+        .sensorParser = SIVO_SenPSUPriCfg,
+    }),
+    row(7, "HSC", {
+        .deviceParser = SIVO_DevADM127XPriCfg,
+        .sensorParser = SIVO_SenADM127XPriCfg,
+    }),
+    row(8, "NODE_MANAGER", {
+        .sensorParser = SIVO_SenNodeManagerPriCfg,
+    }),
+    row(9, "TPS53641", {
+        .registerAccess = true,
+        .deviceParser = SIVO_DevTps53641PriCfg,
+        .sensorParser = SIVO_SenTps53641PriCfg,
+    }),
+    row(10, "AST2500_AVIN", {
+        .sensorParser = SIVO_SenAst2500AdcPriCfg,
+    }),
+    row(11, "INA3221", {
+        .registerAccess = true,
+        .deviceParser = SIVO_DevIna3221PriCfg,
+        .sensorParser = SIVO_SenIna3221PriCfg,
+    }),
+    row(12, "INA219", {
+    }),
+    row(13, "PMC_RAID", {
+        .sensorParser = SIVO_SenPmcRaidPriCfg,
+    }),
+    row(14, "AST2500_FANPWM", {
+    }),
+    row(15, "FAN_RPM_SPEED", {
+    }),
+    row(16, "SAS_DRIVER", {
+    }),
+    row(17, "NVME_SSD", {
+        .registerAccess = true,
+        .deviceParser = SIVO_DevNVMESSDPriCfg,
+        .sensorParser = SIVO_SenNVMESSDPriCfg,
+    }),
+    row(18, "DEV_HAZEL_RISER", {
+        .deviceParser = SIVO_DevRiserZoneCfg,
+    }),
+    row(19, "PECI_DIMM_TEMP", {
+        .sensorParser = SIVO_SenPECIDIMMTempPriCfg,
+    }),
+    row(20, "PECI_CPU_TEMP", {
+        .sensorParser = SIVO_SenPECICPUTempPriCfg,
+    }),
+    row(21, "EMC1414_WENLO_CFG", {
+    }),
+    row(22, "PCIE_TEMP", {
+        .sensorParser = SIVO_SenPCIEPriCfg,
+    }),
+    row(23, "HBM_TEMP", {
+    }),
+    row(24, "EXPANDER_TEMP", {
+        .sensorParser = SIVO_SenExpanderPriCfg,
+    }),
+    row(25, "AMD_CPU_DIMM_TEMP", {
+    }),
+    row(26, "AMD_CPU_Power", {
+    }),
+    row(27, "AMD_MEM_Power", {
+    }),
+    row(28, "EMC1414_HDD", {
+        .registerAccess = true,
+    }),
+    row(29, "TMP112_InletTemp", {
+        .registerAccess = true,
+    }),
+    row(30, "NVME_GALEN", {
+        .sensorParser = SIVO_SenNVMEYarraPriCfg,
+    }),
+    row(31, "TMP75", {
+        .sensorRead = SIVO_SenTMP75Read,
+    }),
+    row(32, "TMP421", {
+        .sensorRead = SIVO_SenTMP421Read,
+    }),
+    row(33, "LM90", {
+        .sensorRead = SIVO_SenLM90Read,
+    }),
+    row(34, "ADS7828", {
+        .sensorRead = SIVO_SenADS7828Read,
+        .sensorParser = SIVO_SenAds7828PriCfg,
+    }),
+    row(35, "TPS53641_PXE", {
+        .registerAccess = true,
+        .sensorParser = SIVO_SenTps53641PxePriCfg,
+    }),
+    row(36, "PECI_CPU_MSR", {
+        .sensorParser = SIVO_SenPECICPUMSRPriCfg,
+    }),
+    row(37, "SWITCH_BIRCH", {
+        .sensorParser = SIVO_SenSwitchPriCfg,
+    }),
+    row(38, "PCIE_TEMP_MORVA", {
+    }),
+    row(39, "INA220", {
+    }),
+    row(40, "MP5023", {
+    }),
+    row(41, "FPGA_MORVA", {
+    }),
+    row(42, "PCIE_ZONE_TOVRAHAZEL", {
+        .registerAccess = true,
+        .deviceParser = SIVO_DevEmcxxxxPriCfg,
+    }),
+    row(43, "WRENNA", {
+        .sensorParser = SIVO_WrennaSenSlotNumPriCfg,
+    }),
+    row(44, "NVIDIA_GPU_TEMP", {
+        .sensorParser = SIVO_SenDeltaPriCfg,
+    }),
+    row(45, "SINGLE_GPU_POWER", {
+    }),
+    row(46, "PCIE_SAS_REDRIVER", {
+    }),
+    row(47, "MAX6696", {
+        .sensorRead = SIVO_SenMax6696Read,
+        .sensorParser = SIVO_Max6696SenChannelNumPriCfg,
+    }),
+    row(48, "MP2949", {
+        .sensorParser = SIVO_Mp2949SenPageNumPriCfg,
+    }),
+    row(49, "TMP401", {
+        .sensorRead = SIVO_SenTMP401Read,
+    }),
+    row(50, "JBOD", {
+    }),
+    row(51, "MCU_FAN", {
+    }),
+    row(52, "UMBO_VEXA_TEMP", {
+    }),
+    row(53, "KOVA_SARN_TEMP", {
+    }),
+    row(54, "MCTP", {
+    }),
+    row(55, "unsupport", {}),
+};
+// clang-format on
+
+int SIVO_ApiDoNothing(Hal* /*pstHal*/) { return 0; }
+
+int SIVO_CheckDevInfoMap() {
+    for (uint32_t position = 0; position < DevInfoRows; ++position) {
+        const DevInfo& driver = g_astDevInfoTbl[position];
+        if (driver.FuncIndex != position) {
+            SIVO_LOG(DiagCritical,
+                     "FuncIndex %d is not match with g_astDevInfoTbl,*szDeviceName:%s\n", position,
+                     driver.szDeviceName);
+            return -1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,39 @@
+#include "standin/board.hpp"
+
+#include "platform/text.h"
+#include "standin/answer.hpp"
+#include "standin/reset.hpp"
+
+int g_iAPMLMonitorFlag;
+uint8_t g_ucPSUSenNum;
+
+namespace standin {
+
+Identity identity;
+
+static const OnReset onReset([] {
+    identity = {};
+    g_iAPMLMonitorFlag = 1;
+    g_ucPSUSenNum = 0;
+});
+
+}  // namespace standin
+
+using standin::answer;
+using standin::identity;
+
+uint32_t TARN_GetProductBoardID() { return identity.boardId; }
+uint32_t TARN_GetCustomerId() { return identity.customerId; }
+uint32_t TARN_GetPCBVer(uint32_t /*boardId*/) { return identity.pcbVersion; }
+
+int PLATFORM_GetCustomerPath(char* folder, int size, int argument) {
+    identity.customerFolderArgument = argument;
+    if (!identity.customerFolder) return -1;
+    TARN_Strlcpy(folder, identity.customerFolder->c_str(), size);
+    return 0;
+}
+
+int TARN_GetPowerBoardType(uint8_t* type) { return answer(identity.powerBoardType, type); }
+int TARN_GetPowerSta(uint8_t* state) { return answer(identity.powerState, state); }
+int TARN_GetNodeBoardId(uint8_t* id) { return answer(identity.nodeBoardId, id); }
+int TARN_GetNodeBoardType_4GPU() { return identity.fourGpuNodeBoard ? 0 : -1; }
