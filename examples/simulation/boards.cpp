@@ -13,6 +13,8 @@ std::span<const ExampleBoard> exampleBoards() {
             fitSimpleChips,
 
             // Temperature zones, the SoC's ADC and fans
+            fitSocAdc,
+            fitFans,
 
             // Supplies, hot-swap controllers and regulators
 

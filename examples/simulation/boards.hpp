@@ -40,6 +40,8 @@ void fitSimpleChips(Sensors& sensors);
 void fitGpuServerInlet(Sensors& sensors);
 
 // Temperature zones, the SoC's ADC and fans
+void fitSocAdc(Sensors& sensors);
+void fitFans(Sensors& sensors);
 
 // Supplies, hot-swap controllers and regulators
 

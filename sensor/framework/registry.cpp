@@ -1,6 +1,8 @@
 // Binds each device type of the board description to its driver.
 #include "sensor/drivers/ads7828.h"
+#include "sensor/drivers/fans.h"
 #include "sensor/drivers/simple_temperature.h"
+#include "sensor/drivers/soc_adc.h"
 #include "sensor/framework/log.hpp"
 #include "sensor/framework/parsers.h"
 #include "sensor/framework/sivo.h"
@@ -51,7 +53,9 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .deviceParser = SIVO_DevEmcxxxxPriCfg,
     }),
     row(5, "AST2500_TACH", {
+        .deviceInit = SIVO_DevTachInit,
         .deviceParser = SIVO_DevTachPriCfg,
+        .sensorRead = SIVO_SenFanRead,
         .sensorParser = SIVO_SenFanPriCfg,
     }),
     row(6, "PSU", {
@@ -71,6 +75,8 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_SenTps53641PriCfg,
     }),
     row(10, "AST2500_AVIN", {
+        .deviceInit = SIVO_SenAst2500AdcInit,
+        .sensorRead = SIVO_SenAst2500AdcRead,
         .sensorParser = SIVO_SenAst2500AdcPriCfg,
     }),
     row(11, "INA3221", {
@@ -84,8 +90,10 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_SenPmcRaidPriCfg,
     }),
     row(14, "AST2500_FANPWM", {
+        .sensorRead = SIVO_SenFanSpeedPrecentRead,
     }),
     row(15, "FAN_RPM_SPEED", {
+        .sensorRead = SIVO_SenFanSpeedRPMRead,
     }),
     row(16, "SAS_DRIVER", {
     }),
@@ -186,6 +194,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
     row(50, "JBOD", {
     }),
     row(51, "MCU_FAN", {
+        .sensorRead = SIVO_SenCedarAMDMcuFanRead,
     }),
     row(52, "UMBO_VEXA_TEMP", {
     }),
