@@ -13,6 +13,19 @@ uint32_t TARN_GetProductBoardID(void);
 // The customer id, compared whole with small numbers.
 uint32_t TARN_GetCustomerId(void);
 
+// The customer id as the firmware's processes share it. It need not agree with the query.
+extern uint32_t g_enCustomerId;
+
+// The product line and its generation, compared whole with small numbers.
+int TARN_GetProductLine(void);
+int TARN_GetProductGenerationId(void);
+
+// The IPMI user id of the default administrator: 1 or 2.
+uint8_t TARN_GetAdminUserID(void);
+
+// Non-zero while the stored accounts are to be covered with the default administrator's.
+int GetBMCCfgCoverFlag(void);
+
 // The version of the printed circuit board.
 uint32_t TARN_GetPCBVer(uint32_t boardId);
 

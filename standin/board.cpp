@@ -2,8 +2,10 @@
 
 #include "platform/text.h"
 #include "standin/answer.hpp"
+#include "standin/calls.hpp"
 #include "standin/reset.hpp"
 
+uint32_t g_enCustomerId;
 int g_iAPMLMonitorFlag;
 uint8_t g_ucPSUSenNum;
 
@@ -13,6 +15,7 @@ Identity identity;
 
 static const OnReset onReset([] {
     identity = {};
+    g_enCustomerId = 0;
     g_iAPMLMonitorFlag = 1;
     g_ucPSUSenNum = 0;
 });
@@ -21,9 +24,14 @@ static const OnReset onReset([] {
 
 using standin::answer;
 using standin::identity;
+using standin::recorded;
 
-uint32_t TARN_GetProductBoardID() { return identity.boardId; }
-uint32_t TARN_GetCustomerId() { return identity.customerId; }
+uint32_t TARN_GetProductBoardID() { return recorded(__func__, identity.boardId); }
+uint32_t TARN_GetCustomerId() { return recorded(__func__, identity.customerId); }
+int TARN_GetProductLine() { return recorded(__func__, identity.productLine); }
+int TARN_GetProductGenerationId() { return recorded(__func__, identity.productGeneration); }
+uint8_t TARN_GetAdminUserID() { return recorded(__func__, identity.adminUserId); }
+int GetBMCCfgCoverFlag() { return recorded(__func__, identity.coverFlag); }
 uint32_t TARN_GetPCBVer(uint32_t /*boardId*/) { return identity.pcbVersion; }
 
 int PLATFORM_GetCustomerPath(char* folder, int size, int argument) {

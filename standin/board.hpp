@@ -12,6 +12,10 @@ namespace standin {
 struct Identity {
     uint32_t boardId = 0;
     uint32_t customerId = 0;
+    int productLine = 0;
+    int productGeneration = 0;
+    uint8_t adminUserId = 2;
+    int coverFlag = 0;
     uint32_t pcbVersion = 0;
     std::optional<std::string> customerFolder;
     int customerFolderArgument = 0;  // what the last query passed
