@@ -1,8 +1,9 @@
 // sivo-host: uses the library as the firmware's processes do, on simulated boards.
-// It fails when a reading is not what the simulated hardware holds.
+// It fails when a reading is not what the simulated hardware holds, or a setting does not last.
 #include <cmath>
 #include <cstdio>
 
+#include "examples/ipmi_service.hpp"
 #include "examples/simulation/boards.hpp"
 
 namespace {
@@ -60,5 +61,6 @@ int main(int argc, char** argv) {
     bool allRight = true;
     for (const ExampleBoard& board : exampleBoards())
         allRight &= showSensors(board, examplesFolder);
+    allRight &= showRecords(examplesFolder + "/settings");
     return allRight ? 0 : 1;
 }
