@@ -1,5 +1,6 @@
 #include "examples/record_kinds.hpp"
 
+#include "config/lan/lan.h"
 #include "config/settings/settings.h"
 #include "config/users/users.h"
 
@@ -42,6 +43,12 @@ constexpr RecordKind kRecordKinds[] = {
      ChannelInfoSize, kCallback},
 
     // LAN channels
+    {"lan1", LANConfig1_LoadFile, LANConfig1_SaveFile, LanConfigSize,
+     {"IPAddr/3", offsetof(LanConfigRecord, IPAddr[3]), 42}},
+    {"lan2", LANConfig2_LoadFile, LANConfig2_SaveFile, LanConfigSize,
+     {"ThreshNum", offsetof(LanConfigRecord, ThreshNum), 5}},
+    {"lan3", LANConfig3_LoadFile, LANConfig3_SaveFile, LanConfigSize,
+     {"IPv6_Enable", offsetof(LanConfigRecord, IPv6_Enable), 1}},
 };
 // clang-format on
 
