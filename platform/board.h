@@ -29,6 +29,9 @@ int GetBMCCfgCoverFlag(void);
 // The version of the printed circuit board.
 uint32_t TARN_GetPCBVer(uint32_t boardId);
 
+// Which chassis the board is built into.
+uint8_t TARN_GetChassisID(void);
+
 // Fills in the folder that holds sensor_cfg.xml; 0 on success. `argument` is SIVO_Init's.
 int PLATFORM_GetCustomerPath(char* folder, int size, int argument);
 

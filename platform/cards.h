@@ -30,6 +30,10 @@ int TARN_GetRiser2ID(uint8_t* id);
 int TARN_GetRiser3ID(uint8_t* id);
 int TARN_GetTovraRiserId(uint32_t riserIndex, uint8_t* id);
 
+// Fills in the id of the card in each riser position. The result is not used.
+enum { RiserPositions = 6 };
+int TARN_GetRiserID(uint8_t ids[RiserPositions]);
+
 // The backplanes by position; g_iSupprotBPTypeNum of them are in use.
 extern BoardCard g_astBPCardInfo[];
 extern int32_t g_iSupprotBPTypeNum;

@@ -22,6 +22,9 @@ uint16_t DFC_fan_GetSpeedPercent(uint8_t fan, uint8_t rotor);
 // Fills in the fans that are in place, bit k for fan k; 0 on success.
 int TARN_GetFanState(uint32_t* fansInPlace);
 
+// Which kind of fan is fitted; the library tells 1 from all others.
+int TARN_Get_FanPerformanceType_Tovra(void);
+
 // One write-read with a fan's microcontroller; 0 on success.
 int I2C_FanMcuReadWrite_CedarTovra(const I2cMsgHdr* header, const uint8_t* writeBuffer,
                                    uint32_t writeLength, uint8_t* readBuffer, uint32_t readLength);

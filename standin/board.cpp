@@ -33,6 +33,7 @@ int TARN_GetProductGenerationId() { return recorded(__func__, identity.productGe
 uint8_t TARN_GetAdminUserID() { return recorded(__func__, identity.adminUserId); }
 int GetBMCCfgCoverFlag() { return recorded(__func__, identity.coverFlag); }
 uint32_t TARN_GetPCBVer(uint32_t /*boardId*/) { return identity.pcbVersion; }
+uint8_t TARN_GetChassisID() { return identity.chassisId; }
 
 int PLATFORM_GetCustomerPath(char* folder, int size, int argument) {
     identity.customerFolderArgument = argument;

@@ -17,6 +17,7 @@ struct Identity {
     uint8_t adminUserId = 2;
     int coverFlag = 0;
     uint32_t pcbVersion = 0;
+    uint8_t chassisId = 0;
     std::optional<std::string> customerFolder;
     int customerFolderArgument = 0;  // what the last query passed
     std::optional<uint8_t> powerBoardType = 0;

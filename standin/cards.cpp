@@ -83,6 +83,11 @@ int TARN_GetRiser1ID(uint8_t* id) { return answer(cards.riserIds[0], id); }
 int TARN_GetRiser2ID(uint8_t* id) { return answer(cards.riserIds[1], id); }
 int TARN_GetRiser3ID(uint8_t* id) { return answer(cards.riserIds[2], id); }
 
+int TARN_GetRiserID(uint8_t ids[RiserPositions]) {
+    std::ranges::copy(cards.allRiserIds, ids);
+    return 0;
+}
+
 int TARN_GetTovraRiserId(uint32_t riserIndex, uint8_t* id) {
     return riserIndex < cards.tovraRiserIds.size() ? answer(cards.tovraRiserIds[riserIndex], id)
                                                    : -1;

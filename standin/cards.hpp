@@ -19,6 +19,7 @@ struct Cards {
     std::optional<std::vector<BoardCard>> risers = std::vector<BoardCard>{};
     std::array<std::optional<uint8_t>, 3> riserIds;       // of risers 1, 2 and 3
     std::array<std::optional<uint8_t>, 8> tovraRiserIds;  // by riser index
+    std::array<uint8_t, RiserPositions> allRiserIds{};    // what TARN_GetRiserID fills in
 };
 
 extern Cards cards;

@@ -35,6 +35,8 @@ uint8_t DFC_fan_GetNum() { return fans.count; }
 int32_t DFC_fan_GetSpeedRpm(uint8_t fan, uint8_t rotor) { return fans.rpm[{fan, rotor}]; }
 uint16_t DFC_fan_GetSpeedPercent(uint8_t fan, uint8_t rotor) { return fans.percent[{fan, rotor}]; }
 
+int TARN_Get_FanPerformanceType_Tovra() { return fans.performanceType; }
+
 int TARN_GetFanState(uint32_t* fansInPlace) { return standin::answer(fans.inPlace, fansInPlace); }
 
 int I2C_FanMcuReadWrite_CedarTovra(const I2cMsgHdr* header, const uint8_t* writeBuffer,

@@ -16,6 +16,7 @@ struct Fans {
 
     std::optional<uint32_t> inPlace = 0;  // an empty value makes the query fail
     uint8_t count = 0;
+    int performanceType = 0;
     std::map<Index, int32_t> rpm;
     std::map<Index, uint16_t> percent;
     std::map<Index, uint16_t> tachometerCounts;

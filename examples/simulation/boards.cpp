@@ -19,6 +19,7 @@ std::span<const ExampleBoard> exampleBoards() {
             // Supplies, hot-swap controllers and regulators
 
             // Redrivers and power monitors
+            fitIna3221Monitors,
 
             // Processors, memory and GPUs
 
@@ -39,6 +40,7 @@ std::span<const ExampleBoard> exampleBoards() {
             // Supplies, hot-swap controllers and regulators
 
             // Redrivers and power monitors
+            fitGpuAndDiskPower,
 
             // Processors, memory and GPUs
 

@@ -46,6 +46,8 @@ void fitFans(Sensors& sensors);
 // Supplies, hot-swap controllers and regulators
 
 // Redrivers and power monitors
+void fitIna3221Monitors(Sensors& sensors);
+void fitGpuAndDiskPower(Sensors& sensors);
 
 // Processors, memory and GPUs
 

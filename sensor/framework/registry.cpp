@@ -1,6 +1,7 @@
 // Binds each device type of the board description to its driver.
 #include "sensor/drivers/ads7828.h"
 #include "sensor/drivers/fans.h"
+#include "sensor/drivers/ina3221.h"
 #include "sensor/drivers/simple_temperature.h"
 #include "sensor/drivers/soc_adc.h"
 #include "sensor/framework/log.hpp"
@@ -80,8 +81,10 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_SenAst2500AdcPriCfg,
     }),
     row(11, "INA3221", {
+        .deviceInit = SIVO_DevIna3221Init,
         .registerAccess = true,
         .deviceParser = SIVO_DevIna3221PriCfg,
+        .sensorRead = SIVO_SenIna3221Read,
         .sensorParser = SIVO_SenIna3221PriCfg,
     }),
     row(12, "INA219", {
