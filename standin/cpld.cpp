@@ -8,6 +8,7 @@
 
 int (*g_pfCpldRead)(uint16_t address, uint8_t* value);
 int (*g_pfCpldWrite)(uint16_t address, uint8_t value);
+uint32_t g_HALCPLDHandle[CpldHandleInstalledWord + 1];
 
 namespace standin::cpld {
 namespace {
@@ -33,6 +34,7 @@ const OnReset onReset([] {
     registers.values.clear();
     g_pfCpldRead = readRegister;
     g_pfCpldWrite = writeRegister;
+    g_HALCPLDHandle[CpldHandleInstalledWord] = 1;
 });
 
 }  // namespace

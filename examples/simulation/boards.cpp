@@ -17,6 +17,7 @@ std::span<const ExampleBoard> exampleBoards() {
             fitFans,
 
             // Supplies, hot-swap controllers and regulators
+            fitRegulators,
 
             // Redrivers and power monitors
             fitIna3221Monitors,

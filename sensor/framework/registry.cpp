@@ -4,6 +4,9 @@
 #include "sensor/drivers/ina3221.h"
 #include "sensor/drivers/simple_temperature.h"
 #include "sensor/drivers/soc_adc.h"
+#include "sensor/drivers/tps53641.h"
+#include "sensor/drivers/tps53641_pxe.h"
+#include "sensor/drivers/tps53641_setup.h"
 #include "sensor/framework/log.hpp"
 #include "sensor/framework/parsers.h"
 #include "sensor/framework/sivo.h"
@@ -71,8 +74,10 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_SenNodeManagerPriCfg,
     }),
     row(9, "TPS53641", {
+        .deviceInit = SIVO_DevTps53641Init,
         .registerAccess = true,
         .deviceParser = SIVO_DevTps53641PriCfg,
+        .sensorRead = SIVO_SenTps53641Read,
         .sensorParser = SIVO_SenTps53641PriCfg,
     }),
     row(10, "AST2500_AVIN", {
@@ -154,6 +159,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
     }),
     row(35, "TPS53641_PXE", {
         .registerAccess = true,
+        .sensorRead = SIVO_SenTps53641PxeRead,
         .sensorParser = SIVO_SenTps53641PxePriCfg,
     }),
     row(36, "PECI_CPU_MSR", {
