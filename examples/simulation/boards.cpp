@@ -17,6 +17,7 @@ std::span<const ExampleBoard> exampleBoards() {
             fitFans,
 
             // Supplies, hot-swap controllers and regulators
+            fitSupplies,
             fitRegulators,
 
             // Redrivers and power monitors

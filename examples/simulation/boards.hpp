@@ -44,6 +44,7 @@ void fitSocAdc(Sensors& sensors);
 void fitFans(Sensors& sensors);
 
 // Supplies, hot-swap controllers and regulators
+void fitSupplies(Sensors& sensors);
 void fitRegulators(Sensors& sensors);
 
 // Redrivers and power monitors

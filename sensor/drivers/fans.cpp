@@ -161,6 +161,6 @@ int SIVO_SenCedarAMDMcuFanRead(Hal* pstHal) {
     }
 
     const std::optional<double> power = totalFanPower(*pstHal, fansInPlace);
-    storeU32(pstHal->pword, lowWord(saturate<uint32_t>(power.value_or(0.0))) / m);
+    storeU32(pstHal->pword, truncatedWord(power.value_or(0.0)) / m);
     return report(*pstHal, power ? HalStatusValid : HalStatusWriteFail);
 }

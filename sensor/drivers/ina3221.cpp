@@ -137,8 +137,7 @@ int SIVO_SenIna3221Read(Hal* pstHal) {
     if (!sensor) return -1;
 
     I2cCfg& route = sensor->pstDevCfg->stI2cCfg;
-    pstHal->ucBusNum = route.ucBusNum;
-    pstHal->ucSlaveAddr = route.ucDeviceSlave[0];
+    aimAt(*pstHal, route);
     pstHal->ucReg = pstHal->pucWriteBuf[0] = sensor->stCommonCfg.ucI2cDeviceReg;
 
     const BoardId id = board::current();

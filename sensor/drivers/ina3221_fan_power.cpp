@@ -6,6 +6,7 @@
 #include "sensor/drivers/ina3221.h"
 #include "sensor/drivers/ina3221.hpp"
 #include "sensor/framework/lookup.hpp"
+#include "sensor/framework/scaling.hpp"
 
 using namespace sivo;
 using namespace sivo::ina3221;
@@ -68,8 +69,6 @@ int presentAmongFirst(int fans, uint32_t state) {
     return std::popcount(state & ((1U << fans) - 1));
 }
 
-uint16_t wholeWatts(double watts) { return lowWord(saturate<uint32_t>(watts)); }
-
 std::optional<double> measureRail(Hal& request, const I2cCfg& route, uint32_t level) {
     request.status_code = HalStatusValid;
     const Word shunt = readWord(request, route, level);
@@ -83,7 +82,7 @@ std::optional<double> measureRail(Hal& request, const I2cCfg& route, uint32_t le
 std::optional<double> withFans0And5(double measuredWatts, uint32_t state, int fans) {
     const int measured = presentAmongFirst(fans, state & ~(kFan0 | kFan5));
     if (measured == 0) return std::nullopt;
-    return wholeWatts(presentAmongFirst(fans, state) * measuredWatts / measured);
+    return truncatedWord(presentAmongFirst(fans, state) * measuredWatts / measured);
 }
 
 // With fan 5 present, the model's fans 1 and 5 are added; without a model, one average fan is.
@@ -95,7 +94,7 @@ std::optional<double> withFan5(double measuredWatts, uint32_t state, int fans,
     const int measured = presentAmongFirst(fans - 1, state);
     if (measured == 0) return std::nullopt;
     if (model) return measuredWatts + model->wattsOf(1) + model->wattsOf(5);
-    return wholeWatts((measured + 1) * measuredWatts / measured);
+    return truncatedWord((measured + 1) * measuredWatts / measured);
 }
 
 const FanCount* directRailFans() {
@@ -106,11 +105,6 @@ const FanCount* directRailFans() {
     const FanCount* count = findBy(kChassis, &FanCount::id, chassis);
     if (!count) SIVO_LOG(DiagCritical, "unsupport ucChassisID:%d\n", chassis);
     return count;
-}
-
-int leaveWord(Hal& request, uint16_t reading) {
-    storeU16(request.pword, reading);
-    return 0;
 }
 
 }  // namespace
@@ -158,5 +152,5 @@ int SIVO_DevIna3221FanPowerRead(Hal* pstHal) {
 
     const double measured = measureRail(*pstHal, I2cCfg{}, 0).value_or(0);
     const double watts = withFan5(measured, *state, count->fans, nullptr).value_or(0);
-    return leaveWord(*pstHal, wholeWatts(watts) / 2);
+    return leaveWord(*pstHal, truncatedWord(watts) / 2);
 }

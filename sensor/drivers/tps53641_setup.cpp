@@ -92,8 +92,7 @@ int SIVO_DevTps53641Init(Hal* pstHal) {
     SIVO_LOG(DiagDebug, "%s device init uiTblIndex:%d\n", __func__,
              pstHal->uiTblIndex - g_iTotalSens);
 
-    pstHal->ucBusNum = device->stI2cCfg.ucBusNum;
-    pstHal->ucSlaveAddr = device->stI2cCfg.ucDeviceSlave[0];
+    aimAt(*pstHal, device->stI2cCfg);
     if (!rowOf(id) && !board::isOneOf(id, kBoardsWithoutRow)) return 0;
 
     const uint8_t cpu = privateArea<Tps53641Device>(*device).cpuIndex;

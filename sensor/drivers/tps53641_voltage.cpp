@@ -49,7 +49,7 @@ std::optional<uint16_t> readByVoutMode(const Regulator& regulator) {
     if (word == 0 && request.status_code == HalStatusValid) return 0;
     const uint8_t m = regulator.settings().mValue;
     if (m == 0) return std::nullopt;
-    return lowWord(saturate<uint32_t>(pmbus::linear16(word, mode) * 100 / m));
+    return truncatedWord(pmbus::linear16(word, mode) * 100 / m);
 }
 
 // ---- Merged rails

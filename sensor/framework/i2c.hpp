@@ -32,6 +32,12 @@ private:
     Kind kind_;
 };
 
+// Aims the request at the route's bus and first slave.
+inline void aimAt(Hal& request, const I2cCfg& route) {
+    request.ucBusNum = route.ucBusNum;
+    request.ucSlaveAddr = route.ucDeviceSlave[0];
+}
+
 // A chip reached with the request's bus, slave and buffers. What is read lands in pword.
 // The level is fixed when the handle is made; multiplexer addresses and ports are the route's at
 // the time of each transfer.
@@ -39,8 +45,7 @@ class Chip {
 public:
     // Aims the request at the route's bus and first slave.
     Chip(Hal& request, const I2cCfg& route) : Chip(request, route, route.ucSwitchLevel) {
-        request.ucBusNum = route.ucBusNum;
-        request.ucSlaveAddr = route.ucDeviceSlave[0];
+        aimAt(request, route);
     }
     Chip(Hal& request, const DevCfg& device) : Chip(request, device.stI2cCfg) {}
 
@@ -81,6 +86,12 @@ private:
 // which the board description can give, is logged and has no header.
 std::optional<I2cMsgHdr> routeHeader(uint8_t bus, uint8_t slave, uint8_t level, const I2cCfg& route,
                                      int line = __builtin_LINE());
+
+// The same for the request's bus and slave, at the route's own level.
+inline std::optional<I2cMsgHdr> routeHeader(const Hal& request, const I2cCfg& route,
+                                            int line = __builtin_LINE()) {
+    return routeHeader(request.ucBusNum, request.ucSlaveAddr, route.ucSwitchLevel, route, line);
+}
 
 // The header with all three multiplexers of the route, whatever its level. The level is not
 // checked.

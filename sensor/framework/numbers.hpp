@@ -40,6 +40,9 @@ constexpr Integer saturate(double value) {
     return __builtin_isnan(value) ? 0 : static_cast<Integer>(value);
 }
 
+// The low 16 bits of a value that is truncated to an unsigned number; a negative one gives 0.
+constexpr uint16_t truncatedWord(double value) { return lowWord(saturate<uint32_t>(value)); }
+
 // The two's complement value of the low `bits` bits.
 constexpr int signExtend(uint32_t value, int bits) {
     const uint32_t sign = 1U << (bits - 1);

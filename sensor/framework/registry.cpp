@@ -1,7 +1,10 @@
 // Binds each device type of the board description to its driver.
 #include "sensor/drivers/ads7828.h"
 #include "sensor/drivers/fans.h"
+#include "sensor/drivers/hot_swap.h"
 #include "sensor/drivers/ina3221.h"
+#include "sensor/drivers/mp2949.h"
+#include "sensor/drivers/psu.h"
 #include "sensor/drivers/simple_temperature.h"
 #include "sensor/drivers/soc_adc.h"
 #include "sensor/drivers/tps53641.h"
@@ -64,10 +67,13 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
     }),
     row(6, "PSU", {
         .deviceParser = SIVO_DevPSUPriCfg,
+        .sensorRead = SIVO_SenPSURead,
         .sensorParser = SIVO_SenPSUPriCfg,
     }),
     row(7, "HSC", {
+        .deviceInit = SIVO_DevADM127XInit,
         .deviceParser = SIVO_DevADM127XPriCfg,
+        .sensorRead = SIVO_SenADM127XRead,
         .sensorParser = SIVO_SenADM127XPriCfg,
     }),
     row(8, "NODE_MANAGER", {
@@ -195,6 +201,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_Max6696SenChannelNumPriCfg,
     }),
     row(48, "MP2949", {
+        .sensorRead = SIVO_SenMP2949Read,
         .sensorParser = SIVO_Mp2949SenPageNumPriCfg,
     }),
     row(49, "TMP401", {

@@ -20,6 +20,12 @@ bool isDivisor(uint32_t factor, const char* function, int line) {
     return false;
 }
 
+bool hasFactorM(const Hal& request, const char* operation, int line) {
+    if (request.pstSensorInfo->M_LSB != 0) return true;
+    DiagLogOut(DiagCritical, line, kSourceName, "%s: ucMval == 0!\n", operation);
+    return false;
+}
+
 int leaveScaledByte(Hal& request, double value) {
     return leaveByte(request, saturate<uint32_t>(dividedByFactors(value, *request.pstSensorInfo)));
 }

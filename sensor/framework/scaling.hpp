@@ -2,6 +2,7 @@
 // into it.
 #pragma once
 
+#include "sensor/framework/numbers.hpp"
 #include "sensor/framework/sivo.h"
 
 namespace sivo {
@@ -15,6 +16,16 @@ double dividedByFactors(double value, const SensorInfo& info);
 // False, and logged as "<function>: Using 0 as divisor!", when the factor is 0.
 [[nodiscard]] bool isDivisor(uint32_t factor, const char* function = __builtin_FUNCTION(),
                              int line = __builtin_LINE());
+
+// False, and logged as "<operation>: ucMval == 0!", when the sensor's M is 0.
+[[nodiscard]] bool hasFactorM(const Hal& request, const char* operation,
+                              int line = __builtin_LINE());
+
+// Leaves the low 16 bits as the reading. Gives 0, to end an operation with.
+inline int leaveWord(Hal& request, uint32_t reading) {
+    storeU16(request.pword, lowWord(reading));
+    return 0;
+}
 
 // Leaves the low byte as the reading and clears byte 1. Gives 0, to end an operation with.
 inline int leaveByte(Hal& request, uint32_t reading) {
