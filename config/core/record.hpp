@@ -36,7 +36,6 @@ public:
     void mainSection();                                // "main" again
 
     // Where the next field lies. Bytes and bits that are passed over keep their values.
-    size_t position() const { return position_; }
     void at(size_t position);
     void skip(size_t bytes) { position_ += bytes; }
     void skipBits(unsigned count);
