@@ -10,6 +10,8 @@ SIVO_BEGIN_DECLS
 // Takes the z location of a temperature sensor; anything but 0 fails SIVO_Init.
 int SIVO_GetLocationData(uint8_t sensorNumber, uint8_t z);
 
+enum { SenGroupZones = 10 };
+enum { SenMemberLom = 4, SenMemberExpander = 5 };
 enum { SenPresent = 0, SenAbsent = 1, SenPresenceUnknown = 3 };
 
 // Records whether the part behind a sensor is fitted. The result is not used.

@@ -15,6 +15,8 @@ std::span<const ExampleBoard> exampleBoards() {
             // Temperature zones, the SoC's ADC and fans
             fitSocAdc,
             fitFans,
+            fitTemperatureZones,
+            fitAcceleratorCards,
 
             // Supplies, hot-swap controllers and regulators
             fitSupplies,

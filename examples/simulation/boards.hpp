@@ -42,6 +42,8 @@ void fitGpuServerInlet(Sensors& sensors);
 // Temperature zones, the SoC's ADC and fans
 void fitSocAdc(Sensors& sensors);
 void fitFans(Sensors& sensors);
+void fitTemperatureZones(Sensors& sensors);
+void fitAcceleratorCards(Sensors& sensors);
 
 // Supplies, hot-swap controllers and regulators
 void fitSupplies(Sensors& sensors);

@@ -21,16 +21,29 @@ uint32_t scaledReading(uint32_t conversion, const Ads7828Sensor& scale) {
            std::max<uint32_t>(scale.mValue, 1);
 }
 
+Chip converterOf(Hal& request, const SensorCfg& sensor) {
+    const Chip chip(request, *sensor.pstDevCfg);
+    request.ucReg = 0;
+    request.status_code = HalStatusValid;
+    logTarget(sensor, request);
+    return chip;
+}
+
 }  // namespace
+
+int SIVO_SenADS7828Init(Hal* pstHal) {
+    const SensorCfg* sensor = sensorFor(pstHal);
+    if (!sensor) return -1;
+
+    converterOf(*pstHal, *sensor).readRegister(sensor->stCommonCfg.ucI2cDeviceReg, 2);
+    return 0;
+}
 
 int SIVO_SenADS7828Read(Hal* pstHal) {
     const SensorCfg* sensor = sensorFor(pstHal);
     if (!sensor) return -1;
 
-    const Chip chip(*pstHal, *sensor->pstDevCfg);
-    pstHal->ucReg = 0;
-    pstHal->status_code = HalStatusValid;
-    logTarget(*sensor, *pstHal);
+    const Chip chip = converterOf(*pstHal, *sensor);
 
     // The command byte selects the channel and the power mode. A failed sample leaves its status.
     const uint8_t command = sensor->stCommonCfg.ucI2cDeviceReg;

@@ -5,6 +5,9 @@
 
 SIVO_BEGIN_DECLS
 
+// Makes one conversion, whose result is not used.
+int SIVO_SenADS7828Init(Hal* pstHal);
+
 // Leaves the low byte of the rail's millivolts divided by "m_value".
 int SIVO_SenADS7828Read(Hal* pstHal);
 

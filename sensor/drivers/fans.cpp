@@ -64,7 +64,7 @@ std::optional<uint16_t> askMcu(Hal& request, const I2cMsgHdr& mcu, uint8_t comma
     return loadU16(request.pword);
 }
 
-std::optional<double> fanPower(Hal& request, const I2cMsgHdr& mcu) {
+std::optional<double> productOf(Hal& request, const I2cMsgHdr& mcu) {
     const auto first = askMcu(request, mcu, kMcuCommandFirstFactor);
     if (!first) return std::nullopt;
     const auto second = askMcu(request, mcu, kMcuCommandSecondFactor);
@@ -73,15 +73,15 @@ std::optional<double> fanPower(Hal& request, const I2cMsgHdr& mcu) {
 }
 
 // Empty when there are fans in place and none of them answers.
-std::optional<double> totalFanPower(Hal& request, uint32_t fansInPlace) {
+std::optional<double> sumOfProducts(Hal& request, uint32_t fansInPlace) {
     double total = 0.0;
     bool asked = false;
     bool answered = false;
     for (int fan = 0; fan < McuFanCount; ++fan) {
         if ((fansInPlace >> fan & 1) == 0) continue;
         asked = true;
-        if (const auto power = fanPower(request, g_astMcuFanI2cHdr[fan])) {
-            total += *power;
+        if (const auto product = productOf(request, g_astMcuFanI2cHdr[fan])) {
+            total += *product;
             answered = true;
         }
     }
@@ -160,7 +160,7 @@ int SIVO_SenCedarAMDMcuFanRead(Hal* pstHal) {
         return -1;
     }
 
-    const std::optional<double> power = totalFanPower(*pstHal, fansInPlace);
-    storeU32(pstHal->pword, truncatedWord(power.value_or(0.0)) / m);
-    return report(*pstHal, power ? HalStatusValid : HalStatusWriteFail);
+    const std::optional<double> sum = sumOfProducts(*pstHal, fansInPlace);
+    storeU32(pstHal->pword, truncatedWord(sum.value_or(0.0)) / m);
+    return report(*pstHal, sum ? HalStatusValid : HalStatusWriteFail);
 }

@@ -15,8 +15,9 @@ int SIVO_SenFanRead(Hal* pstHal);              // a tachometer's count, divided 
 int SIVO_SenFanSpeedRPMRead(Hal* pstHal);      // the rpm of rotor EntityInstance, divided by M
 int SIVO_SenFanSpeedPrecentRead(Hal* pstHal);  // its duty in percent
 
-// The power of all fans in place, divided by M. A fan that does not answer is left out; when none
-// answers, the status says so. Clears bytes 2 and 3 of the read buffer as well.
+// The sum, over the fans in place, of the product of two values that each reports, divided by M.
+// A fan that does not answer is left out; when none answers, the status says so. Clears bytes 2 and
+// 3 of the read buffer as well.
 int SIVO_SenCedarAMDMcuFanRead(Hal* pstHal);
 
 // The way to each fan's microcontroller.

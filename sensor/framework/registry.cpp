@@ -1,15 +1,22 @@
 // Binds each device type of the board description to its driver.
 #include "sensor/drivers/ads7828.h"
+#include "sensor/drivers/emc_init.h"
+#include "sensor/drivers/emc_temperature.h"
+#include "sensor/drivers/emc_zones.h"
+#include "sensor/drivers/expander.h"
 #include "sensor/drivers/fans.h"
 #include "sensor/drivers/hot_swap.h"
 #include "sensor/drivers/ina3221.h"
+#include "sensor/drivers/morva.h"
 #include "sensor/drivers/mp2949.h"
 #include "sensor/drivers/psu.h"
 #include "sensor/drivers/simple_temperature.h"
 #include "sensor/drivers/soc_adc.h"
+#include "sensor/drivers/tmp112.h"
 #include "sensor/drivers/tps53641.h"
 #include "sensor/drivers/tps53641_pxe.h"
 #include "sensor/drivers/tps53641_setup.h"
+#include "sensor/drivers/vexa.h"
 #include "sensor/framework/log.hpp"
 #include "sensor/framework/parsers.h"
 #include "sensor/framework/sivo.h"
@@ -44,20 +51,28 @@ constexpr DevInfo row(uint32_t index, const char* deviceType, const Driver& driv
 constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
     row(0, "NONE", {}),
     row(1, "EMC1412", {
+        .deviceInit = SIVO_DevEmc1412Init,
         .registerAccess = true,
         .deviceParser = SIVO_DevEmcxxxxPriCfg,
+        .sensorRead = SIVO_SenEmcxxxxRead,
     }),
     row(2, "EXPANDER", {
+        .deviceInit = SIVO_DevEmc1412Init,
         .registerAccess = true,
         .deviceParser = SIVO_DevEmcxxxxPriCfg,
+        .sensorRead = SIVO_SenExpanderRead,
     }),
     row(3, "EMC1414", {
+        .deviceInit = SIVO_DevEmc1414Init,
         .registerAccess = true,
         .deviceParser = SIVO_DevEmcxxxxPriCfg,
+        .sensorRead = SIVO_SenEmcxxxxRead,
     }),
     row(4, "EMC1414_INLET", {
+        .deviceInit = SIVO_DevEmc1414Init_Inlet,
         .registerAccess = true,
         .deviceParser = SIVO_DevEmcxxxxPriCfg,
+        .sensorRead = SIVO_SenInletTempRead,
     }),
     row(5, "AST2500_TACH", {
         .deviceInit = SIVO_DevTachInit,
@@ -126,6 +141,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_SenPECICPUTempPriCfg,
     }),
     row(21, "EMC1414_WENLO_CFG", {
+        .deviceInit = SIVO_DevEmc1414_Wenlo_Init,
     }),
     row(22, "PCIE_TEMP", {
         .sensorParser = SIVO_SenPCIEPriCfg,
@@ -133,6 +149,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
     row(23, "HBM_TEMP", {
     }),
     row(24, "EXPANDER_TEMP", {
+        .sensorRead = SIVO_SenExpanderTempRead,
         .sensorParser = SIVO_SenExpanderPriCfg,
     }),
     row(25, "AMD_CPU_DIMM_TEMP", {
@@ -142,10 +159,15 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
     row(27, "AMD_MEM_Power", {
     }),
     row(28, "EMC1414_HDD", {
+        .deviceInit = SIVO_DevEmc1414Init,
         .registerAccess = true,
+        .sensorRead = SIVO_SenEMC1414FrontHDDZoneRead,
     }),
     row(29, "TMP112_InletTemp", {
+        .deviceInit = SIVO_DevEmc1414Init,
         .registerAccess = true,
+        .sensorInit = SIVO_SenTMP112Init,
+        .sensorRead = SIVO_SenTMP112Read,
     }),
     row(30, "NVME_GALEN", {
         .sensorParser = SIVO_SenNVMEYarraPriCfg,
@@ -160,6 +182,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorRead = SIVO_SenLM90Read,
     }),
     row(34, "ADS7828", {
+        .sensorInit = SIVO_SenADS7828Init,
         .sensorRead = SIVO_SenADS7828Read,
         .sensorParser = SIVO_SenAds7828PriCfg,
     }),
@@ -175,6 +198,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_SenSwitchPriCfg,
     }),
     row(38, "PCIE_TEMP_MORVA", {
+        .sensorRead = SIVO_SenEmcMorvaRead,
     }),
     row(39, "INA220", {
     }),
@@ -183,8 +207,10 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
     row(41, "FPGA_MORVA", {
     }),
     row(42, "PCIE_ZONE_TOVRAHAZEL", {
+        .deviceInit = SIVO_DevEmc1414Init,
         .registerAccess = true,
         .deviceParser = SIVO_DevEmcxxxxPriCfg,
+        .sensorRead = SIVO_SenPCIeZoneRead_TovraHazel,
     }),
     row(43, "WRENNA", {
         .sensorParser = SIVO_WrennaSenSlotNumPriCfg,
@@ -213,6 +239,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorRead = SIVO_SenCedarAMDMcuFanRead,
     }),
     row(52, "UMBO_VEXA_TEMP", {
+        .sensorRead = SIVO_SenEmcUMBOVEXARead,
     }),
     row(53, "KOVA_SARN_TEMP", {
     }),

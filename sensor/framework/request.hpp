@@ -57,6 +57,12 @@ inline int report(Hal& request, HalStatus status) {
     return 0;
 }
 
+// The same for an operation that has no reading and gives -1.
+inline int reject(Hal& request, HalStatus status) {
+    request.status_code = status;
+    return -1;
+}
+
 // R of the sensor's conversion, value = (M * raw + B) * 10^R.
 constexpr int resultExponent(const SensorInfo& info) { return signExtend(info.ucRBExp >> 4, 4); }
 

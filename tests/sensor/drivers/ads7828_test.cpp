@@ -13,6 +13,13 @@ DeviceXml rail(int ratio, int m) {
         .with("m_value", m);
 }
 
+TEST(Ads7828, InitialisationMakesOneConversion) {
+    Board board(rail(1000, 10));
+    board.chip().set(0x8C, {0x08, 0x01});
+    EXPECT_EQ(board.initSensor(0, HalStatusReadFail), valid(0x0108));
+    EXPECT_EQ(bus().transfers().size(), 1u);
+}
+
 TEST(Ads7828, AveragesThreeConversionsAndScalesThem) {
     const struct {
         int ratio, m;

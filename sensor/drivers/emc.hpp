@@ -1,0 +1,49 @@
+// What the readers of EMC141x temperature chips, and of chips that answer like them, share.
+#pragma once
+
+#include <optional>
+
+#include "sensor/framework/i2c.hpp"
+
+namespace sivo::emc {
+
+// Whole degrees, one byte each.
+constexpr uint8_t kRegInternal = 0x00;
+constexpr uint8_t kRegExternal1 = 0x01;
+constexpr uint8_t kRegExternal2 = 0x23;
+constexpr uint8_t kRegExternal3 = 0x2A;
+
+constexpr uint8_t kRegProductId = 0xFD;
+constexpr uint8_t kRegManufacturerId = 0xFE;
+
+constexpr uint8_t kNoTemperature = 0xFF;
+constexpr uint8_t kHighestPlausible = 0x7E;
+
+// Opens a reading whose arguments are checked: clears the status and aims the request at the chip.
+Chip beginReading(Hal& request, const SensorCfg& sensor);
+
+// Reads one byte into pword. A route with too many levels is reported as not available, so that
+// the old byte cannot pass for a reading.
+Outcome readByte(const Chip& chip, uint8_t reg, int line = __builtin_LINE());
+
+// Ends a reading whose chip is not fitted: kNoTemperature, not available, -1.
+int rejectAsAbsent(Hal& request);
+
+// The highest of several temperatures. A failed transfer and kNoTemperature do not count.
+class Warmest {
+public:
+    explicit Warmest(const Chip& chip) : chip_(chip) {}
+
+    // Reads with a fresh status. False when the route is invalid, which the status then says.
+    [[nodiscard]] bool read(uint8_t reg);
+
+    // Leaves the result as a valid reading. When nothing counted it gives false, and the request
+    // stays as the last transfer left it.
+    bool publish() const;
+
+private:
+    const Chip& chip_;
+    std::optional<uint8_t> degrees_;
+};
+
+}  // namespace sivo::emc

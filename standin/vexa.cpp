@@ -1,0 +1,30 @@
+#include "standin/vexa.hpp"
+
+#include "standin/reset.hpp"
+
+uint8_t g_ucUmboVexaType;
+
+namespace standin {
+
+Vexa vexa;
+
+static const OnReset onReset([] {
+    vexa = {};
+    g_ucUmboVexaType = 0;
+});
+
+}  // namespace standin
+
+using standin::vexa;
+
+int TARN_IsValidUmboVexaType(uint8_t type) { return vexa.knownTypes.contains(type); }
+int TARN_IsSupportUmboVexaCardBoard(uint8_t type) { return vexa.supportedTypes.contains(type); }
+int TARN_IsSupportUmboVexaSfpSensor(uint8_t type) { return vexa.typesWithSfp.contains(type); }
+int TARN_IsSupportUmboVexaNvmeSensor(uint8_t type) { return vexa.typesWithNvme.contains(type); }
+
+int GetPcieCardI2CArgs(uint8_t sensorNumber, uint8_t mode, I2cMsgHdr* route) {
+    const auto found = vexa.routes.find(sensorNumber);
+    if (mode != 1 || found == vexa.routes.end()) return -1;
+    *route = found->second;
+    return 0;
+}

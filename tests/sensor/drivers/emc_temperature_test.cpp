@@ -1,0 +1,171 @@
+#include "standin/cards.hpp"
+#include "standin/sensor_services.hpp"
+#include "standin/zones.hpp"
+#include "tests/support/board.hpp"
+
+namespace {
+
+using namespace testing_support;
+
+DeviceXml named(const char* name) {
+    return device("EMC1414").slave(0x98).sensor().name(name).reg(0x23);
+}
+
+TEST(EmcTemperature, EachReadingHasItsOwnStatus) {
+    Board board(named("Zone"));
+    EXPECT_EQ(board.read(), failed(HalStatusWriteFail));
+    board.chip().set(0x23, {0x90});
+    EXPECT_EQ(board.read(0, HalStatusWriteFail), valid(0x90));
+}
+
+TEST(EmcTemperature, SomeBoardsAdjustSensorsByName) {
+    const struct {
+        BoardId id;
+        const char* name;
+        uint8_t raw;
+        uint16_t reading;
+        uint8_t isSigned = 0;
+    } cases[] = {
+        {0x62033803, "12-Front Temp", 0x30, 0xFFF0, 1}, {0x62033803, "14-M.2 Zone", 0x30, 0},
+        {0x62033803, "42-Outlet Temp 1", 0x70, 0x30},   {0x62033803, "Other", 0x70, 0x70},
+        {0x62033802, "12-Front Temp", 0x30, 0x30},      {0x01052301, "Inlet Temp", 0x80, 0},
+        {0x01052301, "Inlet Temp", 0x7F, 0x7F},         {0x01052301, "inlet temp", 0x80, 0x80},
+        {0x01051304, "Inlet Temp", 0x80, 0x80},
+    };
+    for (const auto& c : cases) {
+        Board board(c.id, named(c.name));
+        board.chip().set(0x23, {c.raw});
+        EXPECT_EQ(board.read(), valid(c.reading)) << c.name;
+        EXPECT_EQ(board.info().ucSignedReading, c.isSigned);
+    }
+}
+
+TEST(EmcTemperature, TheBirchInletIsCorrectedForOneManufacturer) {
+    for (const auto& [maker, writes] : {std::pair{0x55, Writes{{0x18, 0xFE}}}, {0x54, {}}}) {
+        Board board(0x03033505, named("Inlet Temp"));
+        board.chip().set(0xFE, {static_cast<uint8_t>(maker)}).set(0x01, {24});
+        EXPECT_EQ(board.read(), valid(24));
+        EXPECT_EQ(bus().writes(), writes);
+    }
+}
+
+TEST(EmcTemperature, DiskSlotsAreReadFromTheDiskService) {
+    const struct {
+        BoardId id;
+        int slot;
+        const char* name;
+        Reading reading;
+        uint8_t port = 9;
+    } cases[] = {
+        {0, 1, "Disk", valid(44)},
+        {0, 1, "Unknown", failed(HalStatusNotAvail, kStale)},
+        {0x62033803, 1, "Disk", failed(HalStatusNotAvail, kStale)},
+        {0x62033802, 2, "Disk", valid(44), 3},
+        {0, 0, "Disk", failed(HalStatusReadFail)},
+    };
+    for (const auto& c : cases) {
+        DeviceXml xml = device("EMC1414").via(0xE0, 9).with("pcie_solt_num", c.slot);
+        Board board(c.id, xml.sensor("PSU_ZONE_MAX_Temp").name(c.name).number(7));
+        standin::cards.riserIds[0] = 12;
+        standin::sensorServices.nvmeTemperatures["Disk"] = 44;
+        EXPECT_EQ(board.read(0, HalStatusNotAvail), c.reading);
+        EXPECT_EQ(board.route().PortVal[0], c.port);
+        EXPECT_TRUE(bus().transfers().empty());
+        EXPECT_EQ(loggedAt(DiagCritical), c.slot ? Texts{} : Texts{"Invalid SensorNum 7\n"});
+    }
+}
+
+TEST(RearZone, TheBoardDecidesWhichPortsAreRead) {
+    const struct {
+        BoardId id;
+        const char* name;
+        Bytes ports;
+    } cases[] = {
+        {0x62033803, "13-Rear HD Zone", {4, 3, 8}}, {0x60050102, "Rear HD Zone", {4, 5}},
+        {0x60051505, "Rear HD Zone", {4, 5}},       {0x02053404, "Rear HD Zone", {2, 4, 5}},
+        {0x01031304, "Rear HD Zone", {9}},
+    };
+    for (const auto& c : cases) {
+        Board board(c.id, device("EMC1414").via(0xE0, 1).via(0xE2, 9).sensor().name(c.name));
+        g_IsExistRearBackPanel = c.ports.back() == 8;
+        board.read();
+        Bytes ports;
+        for (const auto& transfer : bus().transfers()) ports.push_back(transfer.header.PortVal[1]);
+        EXPECT_EQ(ports, c.ports);
+        EXPECT_EQ(board.route().PortVal[0], 1);
+    }
+}
+
+TEST(RearZone, TakesTheWarmestChipThatAnswers) {
+    constexpr int kSilent = -1;
+    const struct {
+        int degrees[3];
+        Reading reading;
+    } cases[] = {
+        {{0x30, 0xFF, 0x2A}, valid(0x30)},
+        {{kSilent, 0x21, kSilent}, valid(0x21)},
+        {{0xFF, 0xFF, 0xFF}, valid(0xFF)},
+        {{0xFF, kSilent, kSilent}, failed(HalStatusWriteFail)},
+    };
+    for (const auto& c : cases) {
+        Board board(device("EMC1414").via(0xE0, 1).slave(0x98).sensor().name("13-Rear HD Zone"));
+        EXPECT_EQ(board.read(), rejected(HalStatusBpAbsent));
+
+        g_IsExistRearBackPanel = 1;
+        const int* degrees = c.degrees;
+        for (uint8_t port : {4, 3, 8}) {
+            if (const int held = *degrees++; held != kSilent) {
+                bus().add({0, 0x98, {{0xE0, port}}}).set(0x00, {static_cast<uint8_t>(held)});
+            }
+        }
+        EXPECT_EQ(board.read(), c.reading);
+    }
+}
+
+TEST(RearZone, WritesNoPortThatTheRouteDoesNotHave) {
+    for (auto [level, reading] : {std::pair{0, valid(31)}, {4, failed(HalStatusNotAvail)}}) {
+        Board board(device("EMC1414").level(level).slave(0x98).sensor().name("13-Rear HD Zone"));
+        g_IsExistRearBackPanel = 1;
+        board.chip().set(0x00, {31});
+        const I2cCfg before = board.route();
+        EXPECT_EQ(board.read(), reading);
+        EXPECT_EQ(board.route().ucSwitchSlave[2], before.ucSwitchSlave[2]);
+        EXPECT_EQ(board.route().ucDeviceSlaveCnt, before.ucDeviceSlaveCnt);
+    }
+}
+
+TEST(EmcFamily, AnInvalidRouteIsNeverAReading) {
+    const struct {
+        BoardId id;
+        const char* type;
+        const char* name = "Zone";
+        const char* dataType = "TEMP";
+        uint8_t backplane = 0x43;
+        int32_t frontBackplane = 0;
+    } cases[] = {
+        {0, "EMC1414"},
+        {0x03033505, "EMC1414", "Inlet Temp"},
+        {0x62033803, "EMC1414", "12-Front Temp"},
+        {0, "EMC1414", "Zone", "KOVA_OUT_TEMP"},
+        {0x01031304, "EMC1414", "Zone", "PSU_ZONE_MAX_Temp"},
+        {0, "EMC1414", "Zone", "Riser_MAX_ZONE_Temp"},
+        {0, "EMC1414_INLET"},
+        {0, "EMC1414_HDD", "Zone", "TEMP", 0x0A},
+        {0, "EMC1414_HDD", "Zone", "TEMP", 0x0A, 1},
+        {0, "EXPANDER"},
+        {0, "EXPANDER", "Zone", "TEMP", 0x0A},
+        {0, "EXPANDER_TEMP", "Zone", "TEMP", 0xD9},
+        {0, "TMP112_InletTemp"},
+    };
+    for (const auto& c : cases) {
+        Board board(c.id,
+                    device(c.type).level(4).sensor(c.dataType).name(c.name).with("BP_INDEX", 0));
+        standin::fitBackplanes({standin::fitted(c.backplane)});
+        standin::fitFrontZoneChips(true, true, true);
+        g_IsExistFrontBackPanel = c.frontBackplane;
+        EXPECT_EQ(board.read(), failed(HalStatusNotAvail, kStale)) << c.type << " " << c.dataType;
+        EXPECT_EQ(loggedAt(DiagCritical), Texts{"ucSwitchLevel:4 is error\n"}) << c.type;
+    }
+}
+
+}  // namespace
