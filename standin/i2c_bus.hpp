@@ -21,7 +21,7 @@ using Bytes = std::vector<uint8_t>;
 struct Hop {
     uint8_t multiplexer;
     uint8_t port;
-    auto operator<=>(const Hop&) const = default;
+    auto operator<=>(const Hop&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 using Path = std::vector<Hop>;
 
@@ -30,7 +30,7 @@ struct Address {
     uint8_t bus;
     uint8_t slave;
     Path path = {};
-    auto operator<=>(const Address&) const = default;
+    auto operator<=>(const Address&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // A simulated chip. A write-read is a write followed by a read. False means no acknowledge.

@@ -1,5 +1,6 @@
 // The board description's sensor elements.
 #include "platform/board_ids.hpp"
+#include "platform/customer_ids.hpp"
 #include "platform/sensor_services.h"
 #include "sensor/framework/element.hpp"
 #include "sensor/framework/log.hpp"
@@ -64,7 +65,7 @@ constexpr uint32_t kLocatedDataTypes[] = {
     SensorDataTypeHddRightTemp, SensorDataTypeDimmVoltMerge,
 };
 
-constexpr uint32_t kEntityCustomers[] = {10, 2};
+constexpr CustomerId kEntityCustomers[] = {customer::k0A, customer::k02};
 constexpr uint8_t kUnknownEntityType = 10;
 constexpr uint8_t kUnknownEntityNum = 3;
 

@@ -24,9 +24,9 @@ constexpr uint16_t kNoSensor = 0xFFFF;
 TblEntry* g_pstSenTbl = nullptr;
 TblEntry* g_pstDevTbl = nullptr;
 
-const DevInfo& driverOf(DevCfg& device, const char* tableName, int index) {
+const DevInfo& driverOf(DevCfg& device, const char* unsupportedFormat, int index) {
     if (device.FuncIndex >= DevInfoUnsupported) {
-        SIVO_LOG(DiagInfo, "%s table index %x api is unsupport\n", tableName, index);
+        SIVO_LOG(DiagInfo, unsupportedFormat, index);
         device.FuncIndex = DevInfoUnsupported;
     }
     return g_astDevInfoTbl[device.FuncIndex];
@@ -110,7 +110,8 @@ int SIVO_GenrateSenTbl() {
     }
     for (int i = 0; i < g_iTotalSens; ++i) {
         SensorCfg& sensor = g_pstSenCfgTbl[i];
-        const DevInfo& driver = driverOf(*sensor.pstDevCfg, "sensor", i);
+        const DevInfo& driver =
+            driverOf(*sensor.pstDevCfg, "sensor table index %x api is unsupport\n", i);
         g_pstSenTbl[i] = sensorEntry(sensor, driver);
         SIVO_LOG(DiagDebug, "uiTblIndex:%d, sensor_number:%d, szDeviceName:%s\n", i,
                  sensor.stCommonCfg.usSensorNum, driver.szDeviceName);
@@ -125,7 +126,7 @@ int SIVO_GenrateDevTbl() {
     }
     for (int j = 0; j < g_iTotalDevs; ++j) {
         DevCfg& device = g_pstDevCfgTbl[j];
-        const DevInfo& driver = driverOf(device, "device", j);
+        const DevInfo& driver = driverOf(device, "device table index %x api is unsupport\n", j);
         g_pstDevTbl[j] = deviceEntry(device, driver);
         SIVO_LOG(DiagDebug, "uiTblIndex:%d, szDeviceName:%s\n", j, driver.szDeviceName);
     }
