@@ -23,6 +23,14 @@ typedef struct BpI2cCfg {
 enum { BpI2cCfgRows = 3 };
 extern BpI2cCfg g_astBPI2cCfgInfo[BpI2cCfgRows];
 
+typedef struct BpPcbInfo {
+    uint8_t aucUnused[2];
+    uint8_t bHasIna3221;  // non-zero: an INA3221 measures its voltages, in place of an INA219
+} BpPcbInfo;
+
+// By backplane position too.
+extern BpPcbInfo g_astBPPCBInfo[BpI2cCfgRows];
+
 typedef struct SaxeBackPlaneInfo {
     uint8_t aucUnused[2];
     uint8_t ucType;

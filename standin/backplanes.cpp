@@ -7,6 +7,7 @@
 uint8_t g_bIsBPTypeInitFinishedFlag;
 uint8_t g_ucHDDPreNum;
 BpI2cCfg g_astBPI2cCfgInfo[BpI2cCfgRows];
+BpPcbInfo g_astBPPCBInfo[BpI2cCfgRows];
 
 namespace standin {
 
@@ -16,6 +17,7 @@ static const OnReset onReset([] {
     g_bIsBPTypeInitFinishedFlag = 0;
     g_ucHDDPreNum = 0;
     std::ranges::fill(g_astBPI2cCfgInfo, BpI2cCfg{});
+    std::ranges::fill(g_astBPPCBInfo, BpPcbInfo{});
     saxeBackplaneTypes.clear();
 });
 

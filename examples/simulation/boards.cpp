@@ -23,6 +23,8 @@ std::span<const ExampleBoard> exampleBoards() {
             fitRegulators,
 
             // Redrivers and power monitors
+            fitIna219Monitors,
+            fitMorvaMonitors,
             fitIna3221Monitors,
 
             // Processors, memory and GPUs

@@ -50,6 +50,8 @@ void fitSupplies(Sensors& sensors);
 void fitRegulators(Sensors& sensors);
 
 // Redrivers and power monitors
+void fitIna219Monitors(Sensors& sensors);
+void fitMorvaMonitors(Sensors& sensors);
 void fitIna3221Monitors(Sensors& sensors);
 void fitGpuAndDiskPower(Sensors& sensors);
 

@@ -1,6 +1,6 @@
 #include "sensor/drivers/morva.h"
 
-#include "platform/pcie_cards.h"
+#include "sensor/drivers/morva.hpp"
 #include "sensor/framework/guards.hpp"
 #include "sensor/framework/i2c.hpp"
 #include "sensor/framework/request.hpp"
@@ -54,9 +54,7 @@ int SIVO_SenEmcMorvaRead(Hal* pstHal) {
     pstHal->status_code = HalStatusValid;
     pstHal->ucReg = selector;
 
-    if (g_astPcieSpePreInfo.ucPresent != 1) return reject(*pstHal, HalStatusNotAvail);
-    pstHal->ucBusNum = g_astPcieSpePreInfo.ucBusNum;
-    route.PortVal[0] = g_astPcieSpePreInfo.PortVal[0];
+    if (!aimAtMorvaCard(*pstHal, route)) return -1;
 
     const std::span<const uint8_t> registers = g_stMorvaTempReg.aucReg;
     if (selector < registers.size()) return chip.readRegister(registers[selector]).result();

@@ -1,6 +1,7 @@
 #include "sensor/drivers/power_monitor.hpp"
 
 #include "platform/backplanes.h"
+#include "sensor/framework/scaling.hpp"
 
 namespace sivo {
 
@@ -8,6 +9,23 @@ Word readWord(Hal& request, const I2cCfg& route, uint32_t level, int line) {
     const Chip chip = Chip::asAimed(request, route, lowByte(level));
     const Outcome outcome = chip.readRegister(request.pucWriteBuf[0], 2, line);
     return {outcome, loadU16BigEndian(request.pword)};
+}
+
+void prepareWordRead(Hal& request, const SensorCfg& sensor) {
+    const I2cCfg& route = sensor.pstDevCfg->stI2cCfg;
+    request.ucBusNum = route.ucBusNum;
+    request.ucSlaveAddr = route.ucDeviceSlave[0];
+    request.ucReg = request.pucWriteBuf[0] = sensor.stCommonCfg.ucI2cDeviceReg;
+    request.uiWriteLen = 1;
+    request.uiReadLen = 2;
+}
+
+std::optional<Word> readWordToScale(Hal& request, const I2cCfg& route, uint32_t level,
+                                    const Complaint& zeroFactor, int line) {
+    const Word word = readWord(request, route, level, line);
+    if (!word.outcome || request.status_code != HalStatusValid) return std::nullopt;
+    if (!hasFactorM(request, zeroFactor.operation, zeroFactor.format, line)) return std::nullopt;
+    return word;
 }
 
 std::optional<int> backplanePosition(const I2cCfg& route) {

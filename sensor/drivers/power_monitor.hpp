@@ -3,6 +3,7 @@
 
 #include "sensor/framework/i2c.hpp"
 #include "sensor/framework/numbers.hpp"
+#include "sensor/framework/request.hpp"
 
 namespace sivo {
 
@@ -17,6 +18,14 @@ struct Word {
 // Reads two bytes from the request's bus and slave into pword. The register is the one in byte 0
 // of the write buffer.
 Word readWord(Hal& request, const I2cCfg& route, uint32_t level, int line = __builtin_LINE());
+
+// Aims the request at the sensor's chip and register, for a read of two bytes.
+void prepareWordRead(Hal& request, const SensorCfg& sensor);
+
+// readWord for a reading that is then divided by M. Gives nothing when the route is refused, when
+// status_code is not 0 afterwards (even if an earlier call left it so), or when M is 0.
+std::optional<Word> readWordToScale(Hal& request, const I2cCfg& route, uint32_t level,
+                                    const Complaint& zeroFactor, int line = __builtin_LINE());
 
 // An INA3221 shunt register is two's complement, and an idle channel hovers around zero.
 constexpr uint16_t zeroIfNegative(uint16_t raw) { return (raw & 0x8000) != 0 ? 0 : raw; }

@@ -3,6 +3,7 @@
 
 #include "platform/bmc_info.h"
 #include "platform/cards.h"
+#include "platform/inventory.h"
 #include "platform/pcie_cards.h"
 
 static_assert(sizeof(BoardCard) == 4 && sizeof(BoardCardId) == 8);
@@ -10,6 +11,9 @@ static_assert(offsetof(CardCfgInfo, uiCount) == 4);
 
 static_assert(sizeof(BmcSensor) == 176 && offsetof(BmcSensor, ucReading) == 5);
 static_assert(offsetof(BmcInfo, astSensor) == 0xB4C58);
+
+static_assert(sizeof(LmdbPcieIns) == 574 && offsetof(LmdbPcieIns, aucVendorId) == 361);
+static_assert(sizeof(LmdbPcieInfo) == 18468 && offsetof(LmdbPcieInfo, astCards) == 100);
 
 static_assert(offsetof(PcieSpecialCard, PortVal) == 8);
 

@@ -6,10 +6,14 @@
 #include "sensor/drivers/expander.h"
 #include "sensor/drivers/fans.h"
 #include "sensor/drivers/hot_swap.h"
+#include "sensor/drivers/ina219.h"
 #include "sensor/drivers/ina3221.h"
 #include "sensor/drivers/morva.h"
+#include "sensor/drivers/morva_monitors.h"
 #include "sensor/drivers/mp2949.h"
+#include "sensor/drivers/pcie_redriver.h"
 #include "sensor/drivers/psu.h"
+#include "sensor/drivers/sas_redriver.h"
 #include "sensor/drivers/simple_temperature.h"
 #include "sensor/drivers/soc_adc.h"
 #include "sensor/drivers/tmp112.h"
@@ -114,6 +118,8 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_SenIna3221PriCfg,
     }),
     row(12, "INA219", {
+        .deviceInit = SIVO_DevINA219Init,
+        .sensorRead = SIVO_SenIna219Read,
     }),
     row(13, "PMC_RAID", {
         .sensorParser = SIVO_SenPmcRaidPriCfg,
@@ -125,6 +131,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorRead = SIVO_SenFanSpeedRPMRead,
     }),
     row(16, "SAS_DRIVER", {
+        .deviceInit = SIVO_DevSASDrvInit,
     }),
     row(17, "NVME_SSD", {
         .registerAccess = true,
@@ -201,10 +208,13 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorRead = SIVO_SenEmcMorvaRead,
     }),
     row(39, "INA220", {
+        .sensorRead = SIVO_SenIna220Read,
     }),
     row(40, "MP5023", {
+        .sensorRead = SIVO_SenMP5023Read,
     }),
     row(41, "FPGA_MORVA", {
+        .sensorRead = SIVO_SenFPGAVoltRead,
     }),
     row(42, "PCIE_ZONE_TOVRAHAZEL", {
         .deviceInit = SIVO_DevEmc1414Init,
@@ -221,6 +231,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
     row(45, "SINGLE_GPU_POWER", {
     }),
     row(46, "PCIE_SAS_REDRIVER", {
+        .deviceInit = SIVO_DevRedrvInit,
     }),
     row(47, "MAX6696", {
         .sensorRead = SIVO_SenMax6696Read,

@@ -20,9 +20,9 @@ bool isDivisor(uint32_t factor, const char* function, int line) {
     return false;
 }
 
-bool hasFactorM(const Hal& request, const char* operation, int line) {
+bool hasFactorM(const Hal& request, const char* operation, const char* format, int line) {
     if (request.pstSensorInfo->M_LSB != 0) return true;
-    DiagLogOut(DiagCritical, line, kSourceName, "%s: ucMval == 0!\n", operation);
+    DiagLogOut(DiagCritical, line, kSourceName, format, operation);
     return false;
 }
 

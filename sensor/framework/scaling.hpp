@@ -17,9 +17,13 @@ double dividedByFactors(double value, const SensorInfo& info);
 [[nodiscard]] bool isDivisor(uint32_t factor, const char* function = __builtin_FUNCTION(),
                              int line = __builtin_LINE());
 
-// False, and logged as "<operation>: ucMval == 0!", when the sensor's M is 0.
+// The two wordings for an M of 0; each takes the reading's name.
+inline constexpr char kZeroFactor[] = "%s: ucMval == 0!\n";
+inline constexpr char kZeroFactorUsed[] = "%s: Using 0 as divisor! ucMval = 0.";
+
+// False, and logged, when the sensor's M is 0.
 [[nodiscard]] bool hasFactorM(const Hal& request, const char* operation,
-                              int line = __builtin_LINE());
+                              const char* format = kZeroFactor, int line = __builtin_LINE());
 
 // Leaves the low 16 bits as the reading. Gives 0, to end an operation with.
 inline int leaveWord(Hal& request, uint32_t reading) {

@@ -1,0 +1,40 @@
+// The firmware's inventory database. It fills the records below byte for byte; numbers wider than
+// a byte are little-endian, and held as bytes because they are not aligned.
+#pragma once
+
+#include <stdint.h>
+
+#include "platform/linkage.h"
+
+SIVO_BEGIN_DECLS
+
+typedef struct Lmdb* LmdbHandle;
+
+// Points at the handle that the firmware keeps open for its process.
+extern LmdbHandle* g_pstLmdb;
+
+// One PCIe card.
+typedef struct LmdbPcieIns {
+    uint8_t aucUnused0[288];
+    uint8_t aucSlotNum[4];
+    uint8_t aucUnused292[69];
+    uint8_t aucVendorId[4];
+    uint8_t aucDeviceId[4];
+    uint8_t aucSubVendorId[4];
+    uint8_t aucSubsystemId[4];
+    uint8_t aucUnused377[197];
+} LmdbPcieIns;
+
+enum { LmdbPcieCardMax = 32 };
+
+typedef struct LmdbPcieInfo {
+    uint8_t aucUnused0[96];
+    uint8_t ucCardCount;  // may be above LmdbPcieCardMax
+    uint8_t aucUnused97[3];
+    LmdbPcieIns astCards[LmdbPcieCardMax];
+} LmdbPcieInfo;
+
+// Fills in a zeroed block; 0 on success.
+int LMDB_PCIE_GetPcieInfo(LmdbHandle handle, LmdbPcieInfo* info);
+
+SIVO_END_DECLS

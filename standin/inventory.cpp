@@ -1,0 +1,49 @@
+#include "standin/inventory.hpp"
+
+#include "standin/reset.hpp"
+
+struct Lmdb {};
+
+LmdbHandle* g_pstLmdb;
+
+namespace standin {
+
+Inventory inventory;
+
+namespace {
+
+Lmdb database;
+LmdbHandle openHandle = &database;
+
+const OnReset onReset([] {
+    inventory = {};
+    g_pstLmdb = &openHandle;
+});
+
+template <size_t Size>
+void store(uint8_t (&field)[Size], uint32_t value) {
+    for (size_t i = 0; i < Size; ++i) field[i] = static_cast<uint8_t>(value >> 8 * i);
+}
+
+void describe(const InventoryPcieCard& card, LmdbPcieIns& record) {
+    store(record.aucSlotNum, card.slot);
+    store(record.aucVendorId, card.vendorId);
+    store(record.aucDeviceId, card.deviceId);
+    store(record.aucSubVendorId, card.subVendorId);
+    store(record.aucSubsystemId, card.subsystemId);
+}
+
+}  // namespace
+}  // namespace standin
+
+using standin::inventory;
+
+int LMDB_PCIE_GetPcieInfo(LmdbHandle handle, LmdbPcieInfo* info) {
+    if (handle != &standin::database || !inventory.pcieCards) return -1;
+    const auto& cards = *inventory.pcieCards;
+    info->ucCardCount = static_cast<uint8_t>(cards.size());
+    for (size_t i = 0; i < cards.size() && i < LmdbPcieCardMax; ++i) {
+        standin::describe(cards[i], info->astCards[i]);
+    }
+    return 0;
+}
