@@ -9,6 +9,9 @@ namespace sivo::emc {
 Chip beginReading(Hal& request, const SensorCfg& sensor) {
     request.status_code = HalStatusValid;
     request.ucReg = 0;
+    request.pucWriteBuf[0] = sensor.stCommonCfg.ucI2cDeviceReg;
+    request.uiWriteLen = 1;
+    request.uiReadLen = 1;
     return {request, *sensor.pstDevCfg};
 }
 

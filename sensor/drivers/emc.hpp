@@ -19,7 +19,8 @@ constexpr uint8_t kRegManufacturerId = 0xFE;
 constexpr uint8_t kNoTemperature = 0xFF;
 constexpr uint8_t kHighestPlausible = 0x7E;
 
-// Opens a reading whose arguments are checked: clears the status and aims the request at the chip.
+// Opens a reading whose arguments are checked: clears the status and sets the request up to read
+// one byte of the sensor's register from its chip.
 Chip beginReading(Hal& request, const SensorCfg& sensor);
 
 // Reads one byte into pword. A route with too many levels is reported as not available, so that

@@ -142,10 +142,10 @@ int SIVO_SenEmcxxxxRead(Hal* pstHal) {
     if (!sensor) return -1;
     const SensorCommonCfg& common = sensor->stCommonCfg;
     I2cCfg& route = sensor->pstDevCfg->stI2cCfg;
-    pstHal->status_code = HalStatusValid;
+    emc::beginReading(*pstHal, *sensor);
     pstHal->pword[1] = 0;
 
-    // The risers have their say on register and route before the request is aimed.
+    // The risers have their say on register and route before the way to the chip is fixed.
     const std::optional<uint8_t> zoneRegister = riserZoneRegister(id, *sensor);
     if (!zoneRegister) return -1;
     pstHal->pucWriteBuf[0] = *zoneRegister;
@@ -153,10 +153,8 @@ int SIVO_SenEmcxxxxRead(Hal* pstHal) {
         SIVO_SenReadForDunmoreNewRiser(common.szSensorInternalName, &route, &pstHal->pucWriteBuf);
     }
 
-    const Chip chip = emc::beginReading(*pstHal, *sensor);
+    const Chip chip(*pstHal, route);
     const uint8_t reg = pstHal->pucWriteBuf[0];
-    pstHal->uiWriteLen = 1;
-    pstHal->uiReadLen = 1;
     logTarget(*sensor, *pstHal);
 
     const uint8_t slot = privateArea<EmcDevice>(*sensor->pstDevCfg).pcieSlot;
@@ -166,8 +164,8 @@ int SIVO_SenEmcxxxxRead(Hal* pstHal) {
         g_apstCustomSpecialTempREAD_S, &SpecialTempRead::uiSensorDataType, common.uiSensorDataType);
     if (special) return special->pfRead(route.ucSwitchLevel, pstHal, &route);
 
-    if (const RearZone* zone = rearZoneOf(id, *sensor))
-        return readRearZone(chip, route, *zone, reg);
+    const RearZone* zone = rearZoneOf(id, *sensor);
+    if (zone) return readRearZone(chip, route, *zone, reg);
 
     return readSingleChip(id, chip, *sensor, reg);
 }

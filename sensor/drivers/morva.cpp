@@ -1,8 +1,8 @@
 #include "sensor/drivers/morva.h"
 
+#include "sensor/drivers/emc.hpp"
 #include "sensor/drivers/morva.hpp"
 #include "sensor/framework/guards.hpp"
-#include "sensor/framework/i2c.hpp"
 #include "sensor/framework/request.hpp"
 
 using namespace sivo;
@@ -15,7 +15,6 @@ MorvaTempReg g_stMorvaTempReg = {
 namespace {
 
 constexpr uint32_t kAnswerLength = 15;
-constexpr uint8_t kPartAbsent = 0xFF;
 
 // Where the temperature stands in the answer to each command.
 struct AnswerField {
@@ -37,7 +36,8 @@ int readByCommand(const Chip& chip, size_t command) {
 
     const AnswerField& field = kAnswerFields[command];
     reading = answer[field.offset];
-    if (field.mayBeAbsent && reading == kPartAbsent) request.status_code = HalStatusNotAvail;
+    if (field.mayBeAbsent && reading == emc::kNoTemperature)
+        request.status_code = HalStatusNotAvail;
     return outcome.result();
 }
 
@@ -50,8 +50,7 @@ int SIVO_SenEmcMorvaRead(Hal* pstHal) {
 
     I2cCfg& route = sensor->pstDevCfg->stI2cCfg;
     const uint8_t selector = sensor->stCommonCfg.ucI2cDeviceReg;
-    const Chip chip(*pstHal, route);
-    pstHal->status_code = HalStatusValid;
+    const Chip chip = emc::beginReading(*pstHal, *sensor);
     pstHal->ucReg = selector;
 
     if (!aimAtMorvaCard(*pstHal, route)) return -1;

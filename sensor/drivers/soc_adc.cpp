@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/board.h"
+#include "platform/customer_ids.hpp"
 #include "platform/soc.h"
 #include "sensor/framework/private_areas.hpp"
 #include "sensor/framework/request.hpp"
@@ -25,7 +26,7 @@ constexpr uint32_t kResultMask = 0x3FF;
 constexpr int32_t kMidScale = 512;
 constexpr int32_t kCalibrationSamples = 10;
 
-constexpr uint32_t kLatchingCustomer = 10;
+constexpr CustomerId kLatchingCustomer = customer::k0A;
 constexpr uint32_t kLatchedChannel = 15;
 constexpr uint16_t kNothingLatched = 0xFFFF;
 

@@ -6,7 +6,7 @@
 #include "platform/fans.h"
 #include "platform/pcie_cards.h"
 #include "platform/vexa.h"
-#include "sensor/framework/i2c.hpp"
+#include "sensor/drivers/emc.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/records.hpp"
 #include "sensor/framework/request.hpp"
@@ -26,7 +26,6 @@ namespace {
 constexpr uint8_t kVexaConversion = 8;
 constexpr uint8_t kFailuresForAlert = 10;
 constexpr uint8_t kModuleAbsent = 0xFE;
-constexpr uint8_t kNoTemperature = 0xFF;
 
 struct Component {
     const char* namePrefix;
@@ -100,7 +99,7 @@ void releaseFansIfNoAlert() {
 }
 
 int reportNoTemperature(Hal& request) {
-    request.pword[0] = kNoTemperature;
+    request.pword[0] = emc::kNoTemperature;
     return report(request, HalStatusReadFail);
 }
 
@@ -119,7 +118,7 @@ int readComponent(const Chip& chip, const Component& component, const uint8_t& o
         result = chip.readRegister(reg).result();
         const uint8_t degrees = request.pword[0];
         if (component.pluggable && degrees == kModuleAbsent) continue;
-        if (degrees == 0 || degrees == kNoTemperature) {
+        if (degrees == 0 || degrees == emc::kNoTemperature) {
             countFailure(component);
             return reportNoTemperature(request);
         }
@@ -142,8 +141,7 @@ int SIVO_SenEmcUMBOVEXARead(Hal* pstHal) {
 
     const SensorCommonCfg& common = sensor->stCommonCfg;
     I2cCfg& route = sensor->pstDevCfg->stI2cCfg;
-    const Chip chip(*pstHal, route);
-    pstHal->status_code = HalStatusValid;
+    const Chip chip = emc::beginReading(*pstHal, *sensor);
     pstHal->ucReg = common.ucI2cDeviceReg;
 
     const PcieCardEntry* card = findCard();

@@ -134,6 +134,21 @@ TEST(RearZone, WritesNoPortThatTheRouteDoesNotHave) {
     }
 }
 
+TEST(EmcFamily, AMissingPartLeavesTheRequestSetUpForItsRegister) {
+    for (const char* type :
+         {"EMC1414", "EMC1414_HDD", "EXPANDER", "PCIE_TEMP_MORVA", "UMBO_VEXA_TEMP"}) {
+        SCOPED_TRACE(type);
+        Board board(0x01031304, device(type).slave(0x98).sensor().name("33-PCI 1 Zone").reg(0x01));
+        standin::cards.riserIds[0] = 5;
+        EXPECT_EQ(board.read().result, -1);
+        const Hal& request = board.request().hal;
+        EXPECT_EQ(request.ucSlaveAddr, 0x98);
+        EXPECT_EQ(request.pucWriteBuf[0], 0x01);
+        EXPECT_EQ(request.uiWriteLen, 1U);
+        EXPECT_EQ(request.uiReadLen, 1U);
+    }
+}
+
 TEST(EmcFamily, AnInvalidRouteIsNeverAReading) {
     const struct {
         BoardId id;
