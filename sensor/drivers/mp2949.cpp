@@ -39,6 +39,6 @@ int SIVO_SenMP2949Read(Hal* pstHal) {
             if (!chip.readRegister(reg)) return report(*pstHal, HalStatusNotAvail);
             pstHal->pword[0] = hundredthsOfAVolt(pstHal->pword[0]);
             return 0;
-        default: pstHal->status_code = HalStatusNotAvail; return -1;
+        default: return reject(*pstHal, HalStatusNotAvail);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "platform/customer_ids.hpp"
 #include "platform/supplies.h"
 #include "sensor/drivers/pmbus.hpp"
 #include "sensor/drivers/pmbus_transfer.hpp"
@@ -144,7 +145,7 @@ int psu::readPower(Hal& request, const char* sensorName, BoardId id) {
 }
 
 int Read_AMD_TotalPower(Hal* pstHal) {
-    constexpr uint32_t kCustomerWhoRounds = 9;
+    constexpr CustomerId kCustomerWhoRounds = customer::k09;
     constexpr uint8_t kLargestRoundedM = 15;
     if (!hasFactorM(*pstHal, psu::kReaderName)) return -1;
 

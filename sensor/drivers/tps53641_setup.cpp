@@ -7,10 +7,10 @@
 #include "platform/customer_ids.hpp"
 #include "platform/regulators.h"
 #include "sensor/drivers/pmbus.hpp"
+#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/drivers/tps53641_regulator.hpp"
 #include "sensor/drivers/tps53641_transport.h"
 #include "sensor/framework/lookup.hpp"
-#include "sensor/framework/records.hpp"
 #include "sensor/framework/request.hpp"
 
 using namespace sivo;
@@ -89,8 +89,7 @@ int SIVO_DevTps53641Init(Hal* pstHal) {
     const BoardId id = board::current();
     const DevCfg* device = deviceFor(pstHal, __func__);
     if (!device) return -1;
-    SIVO_LOG(DiagDebug, "%s device init uiTblIndex:%d\n", __func__,
-             pstHal->uiTblIndex - g_iTotalSens);
+    logDeviceInit(*pstHal, __func__);
 
     aimAt(*pstHal, device->stI2cCfg);
     if (!rowOf(id) && !board::isOneOf(id, kBoardsWithoutRow)) return 0;

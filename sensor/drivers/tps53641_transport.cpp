@@ -52,8 +52,7 @@ int SIVO_DevTps53641I2cWriteWithCheck(Hal* pstHal, uint32_t uiWriteLen, const I2
         SIVO_LOG(DiagCritical, "%s error, Write Len is zero\n", __func__);
         return -1;
     }
-    const uint8_t level = pstI2cCfg->ucSwitchLevel;
-    const auto header = routeHeader(pstHal->ucBusNum, pstHal->ucSlaveAddr, level, *pstI2cCfg);
+    const auto header = routeHeader(*pstHal, *pstI2cCfg);
     if (!header) return -1;
 
     SIVO_DevTps53641PecCalc(pstHal, static_cast<int>(uiWriteLen + 1));
@@ -68,7 +67,7 @@ int SIVO_DevTps53641I2cWriteWithCheck(Hal* pstHal, uint32_t uiWriteLen, const I2
         }
 
         pstHal->uiReadLen = uiWriteLen;
-        if (SIVO_DevTps53641I2cRead(pstHal, pstI2cCfg, level) != 0) {
+        if (SIVO_DevTps53641I2cRead(pstHal, pstI2cCfg, pstI2cCfg->ucSwitchLevel) != 0) {
             SIVO_LOG(DiagCritical, "%s count %d read data error, bus: %#x, slave_addr: %#x\n",
                      __func__, attempt, pstHal->ucBusNum, pstHal->ucSlaveAddr);
             continue;
