@@ -13,4 +13,7 @@ enum { FruResponseSize = 256 };
 // success, and only that is looked at. The library always passes 1 for instance.
 int ReadHWFRUData(const uint8_t* request, uint32_t requestLength, uint8_t* response, int instance);
 
+// Bit n is set when FRU device n has failed to read.
+extern uint32_t g_uiFRUReadError;
+
 SIVO_END_DECLS

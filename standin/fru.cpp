@@ -4,11 +4,16 @@
 
 #include "standin/reset.hpp"
 
+uint32_t g_uiFRUReadError;
+
 namespace standin {
 
 Fru fru;
 
-static const OnReset onReset([] { fru = {}; });
+static const OnReset onReset([] {
+    fru = {};
+    g_uiFRUReadError = 0;
+});
 
 }  // namespace standin
 

@@ -34,6 +34,8 @@ std::span<const ExampleBoard> exampleBoards() {
             // NVMe drives
 
             // Switches, risers and the Wrenna card
+            fitRiserZones,
+            fitWrennaCard,
 
             // Disks and enclosures
 
@@ -55,6 +57,7 @@ std::span<const ExampleBoard> exampleBoards() {
             // NVMe drives
 
             // Switches, risers and the Wrenna card
+            fitPcieSwitch,
 
             // Disks and enclosures
 

@@ -62,6 +62,9 @@ void fitGpuAndDiskPower(Sensors& sensors);
 // NVMe drives
 
 // Switches, risers and the Wrenna card
+void fitPcieSwitch(Sensors& sensors);
+void fitRiserZones(Sensors& sensors);
+void fitWrennaCard(Sensors& sensors);
 
 // Disks and enclosures
 

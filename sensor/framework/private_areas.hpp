@@ -160,6 +160,11 @@ struct SwitchSensor {
     uint8_t switchIndex;
 };
 
+struct RiserZoneSensor {
+    uint8_t ucZoneValid;  // 1 once the zone is found on the riser
+    uint8_t slave;        // of the zone's chip
+};
+
 struct WrennaSensor {
     uint8_t slot;
 };

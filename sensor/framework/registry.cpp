@@ -24,6 +24,9 @@
 #include "sensor/framework/log.hpp"
 #include "sensor/framework/parsers.h"
 #include "sensor/framework/sivo.h"
+#include "sensor/platform/pcie_switch.h"
+#include "sensor/platform/riser_zones.h"
+#include "sensor/platform/wrenna.h"
 
 namespace {
 
@@ -140,6 +143,8 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
     }),
     row(18, "DEV_HAZEL_RISER", {
         .deviceParser = SIVO_DevRiserZoneCfg,
+        .sensorInit = SIVO_SenRiserInit,
+        .sensorRead = SIVO_SenRiserRead,
     }),
     row(19, "PECI_DIMM_TEMP", {
         .sensorParser = SIVO_SenPECIDIMMTempPriCfg,
@@ -202,6 +207,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_SenPECICPUMSRPriCfg,
     }),
     row(37, "SWITCH_BIRCH", {
+        .sensorRead = SIVO_SenSwitchRead,
         .sensorParser = SIVO_SenSwitchPriCfg,
     }),
     row(38, "PCIE_TEMP_MORVA", {
@@ -223,6 +229,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorRead = SIVO_SenPCIeZoneRead_TovraHazel,
     }),
     row(43, "WRENNA", {
+        .sensorRead = SIVO_WRENNA_SenRead,
         .sensorParser = SIVO_WrennaSenSlotNumPriCfg,
     }),
     row(44, "NVIDIA_GPU_TEMP", {
