@@ -157,12 +157,11 @@ int SIVO_DevIna219PowerRead(Hal* pstHal, const I2cCfg* pstI2cCfg, uint32_t uiSwi
     return leaveByte(*pstHal, saturate<uint32_t>(static_cast<float>(scaled)));
 }
 
-int SIVO_DevIna219CurrentRead(Hal* pstHal, const I2cCfg* pstI2cCfg, uint32_t uiSwitchLevel) {
+int SIVO_DevIna219CurrentRead(Hal* pstHal, const I2cCfg* pstI2cCfg, uint32_t /*uiSwitchLevel*/) {
     if (!isGiven(pstHal, "pstHal") || !isGiven(pstI2cCfg, "pstI2cCfg")) return -1;
     const uint8_t m = pstHal->pstSensorInfo->M_LSB;
     if (!isDivisor(m)) return -1;
-    const auto header =
-        routeHeader(pstHal->ucBusNum, pstHal->ucSlaveAddr, lowByte(uiSwitchLevel), *pstI2cCfg);
+    const auto header = routeHeader(*pstHal, *pstI2cCfg);
     if (!header) return -1;
     const auto slot = acceleratorSlot(pstI2cCfg->PortVal[0]);
     if (!slot) return -1;

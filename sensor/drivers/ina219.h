@@ -41,7 +41,8 @@ void SIVO_DevIna219VoltRead(Hal* pstHal, const I2cCfg* pstI2cCfg, uint32_t uiSwi
 int SIVO_DevIna219PowerRead(Hal* pstHal, const I2cCfg* pstI2cCfg, uint32_t uiSwitchLevel);
 
 // Hundredths of an ampere divided by M, for the accelerator card in the slot that the route's first
-// port leads to. Any failure gives -1 and leaves status_code alone.
+// port leads to. It goes by the route's own level, not by uiSwitchLevel. Any failure gives -1 and
+// leaves status_code alone.
 int SIVO_DevIna219CurrentRead(Hal* pstHal, const I2cCfg* pstI2cCfg, uint32_t uiSwitchLevel);
 
 // After a voltage of 0 on a Uley board, reads again where other backplanes have their monitor.

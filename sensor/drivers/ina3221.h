@@ -17,7 +17,8 @@ extern uint8_t g_aucRiserCard_Id[RiserPositions];
 // 1 once the chip of a RAID card was initialised; no other RAID card's is after that.
 extern uint8_t IsUnStdRaidInaInit;
 
-// Takes one of the readings below, by board and data type. It does not clear status_code.
+// Takes one of the readings below, by board and data type. Only the fan and disk powers clear
+// status_code first, and not on board 0x61010101.
 // On all boards but 0x61010101, "resistor_mo" (default 1) is added to the slave address.
 int SIVO_SenIna3221Read(Hal* pstHal);
 
@@ -47,8 +48,9 @@ int SIVO_DevIna3221FanPowerRead_I2cSwitch(Hal* pstHal, const I2cCfg* pstI2cCfg,
 // The watts of all fans in steps of 2 W, in 16 bits, from a chip behind no multiplexer.
 int SIVO_DevIna3221FanPowerRead(Hal* pstHal);
 
-// The watts of all disks, divided by M and 10^R; at least 1 while any disk is present. On several
-// boards it rewrites the route for good.
+// The watts of all disks, divided by M and 10^R; less than 1 reads 1 while any disk is present. On
+// several boards it rewrites the route for good. Where it sweeps a multiplexer's ports, it takes
+// the route's level unchecked, and a failed read counts as 0 W and leaves no status.
 int SIVO_DevIna3221HDDTotalPowerRead(Hal* pstHal, I2cCfg* pstI2cCfg, uint32_t uiSwitchLevel);
 
 // Adds the watts of channel 1, 2 or 3; nothing when a transfer fails.

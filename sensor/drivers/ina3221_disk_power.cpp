@@ -81,8 +81,8 @@ struct Monitors {
 };
 
 double zavokWatts(double mainRailWatts) {
-    static constexpr uint8_t kFiveWattBackplanes[] = {0x35,
-                                                      0x36};  // taken off once, for any number
+    // Their watts are taken off once, however many are fitted.
+    static constexpr uint8_t kFiveWattBackplanes[] = {0x35, 0x36};
     const BoardCard* fiveWatts = findIf(listedBackplanes(), [](const BoardCard& backplane) {
         return backplane.ucPresent == 1 && contains(kFiveWattBackplanes, backplane.ucType);
     });

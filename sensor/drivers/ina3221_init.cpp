@@ -3,10 +3,10 @@
 #include "platform/raid_card.h"
 #include "sensor/drivers/ina3221.h"
 #include "sensor/drivers/ina3221.hpp"
+#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/framework/element.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/private_areas.hpp"
-#include "sensor/framework/records.hpp"
 
 using namespace sivo;
 
@@ -133,8 +133,7 @@ void writeIfGiven(const Chip& chip, uint8_t reg, uint16_t value) {
 int SIVO_DevIna3221Init(Hal* pstHal) {
     const DevCfg* device = deviceFor(pstHal, __func__);
     if (!device) return -1;
-    SIVO_LOG(DiagDebug, "%s device init uiTblIndex:%d\n", __func__,
-             pstHal->uiTblIndex - g_iTotalSens);
+    logDeviceInit(*pstHal, __func__);
     if (!isFitted(*device)) return -1;
 
     const Chip chip(*pstHal, *device);

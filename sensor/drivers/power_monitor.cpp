@@ -12,9 +12,7 @@ Word readWord(Hal& request, const I2cCfg& route, uint32_t level, int line) {
 }
 
 void prepareWordRead(Hal& request, const SensorCfg& sensor) {
-    const I2cCfg& route = sensor.pstDevCfg->stI2cCfg;
-    request.ucBusNum = route.ucBusNum;
-    request.ucSlaveAddr = route.ucDeviceSlave[0];
+    aimAt(request, sensor.pstDevCfg->stI2cCfg);
     request.ucReg = request.pucWriteBuf[0] = sensor.stCommonCfg.ucI2cDeviceReg;
     request.uiWriteLen = 1;
     request.uiReadLen = 2;

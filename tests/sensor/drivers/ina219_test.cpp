@@ -161,6 +161,15 @@ TEST(Ina219, CurrentIsThatOfTheAcceleratorInThePortsSlot) {
     }
 }
 
+TEST(Ina219, CurrentGoesByTheRoutesOwnLevel) {
+    Board board(monitor("CURRENT", kShunt, 3));
+    inventory.pcieCards = {accelerator(1)};
+    board.chip().setSeries(kShunt, {{0x00, 0x00}, {0x05, 0xDC}});  // then 15 mV
+    board.read();
+    EXPECT_EQ(SIVO_DevIna219CurrentRead(&board.request().hal, &board.route(), 0), 0);
+    EXPECT_EQ(board.request().readBuffer[0], 100);
+}
+
 TEST(Ina219, CurrentLeavesOtherCardsAlone) {
     Board board({monitor("CURRENT", kShunt, 3), monitor("CURRENT", kShunt, 5)});
     inventory.pcieCards = {accelerator(2),

@@ -1,13 +1,34 @@
 #include "sensor/drivers/pcie_redriver.h"
 
+#include <pthread.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cstdarg>
 #include <semaphore>
 
 #include "standin/cards.hpp"
 #include "standin/cpld.hpp"
 #include "standin/fru.hpp"
 #include "tests/support/board.hpp"
+
+// When set, it runs in place of naming a thread, and the naming fails.
+static void (*insteadOfNaming)();
+
+extern "C" int prctl(int option, ...) noexcept {
+    if (option == PR_SET_NAME && insteadOfNaming) {
+        insteadOfNaming();
+        return -1;
+    }
+    va_list list;
+    va_start(list, option);
+    unsigned long arguments[4];
+    for (unsigned long& argument : arguments) argument = va_arg(list, unsigned long);
+    va_end(list);
+    return static_cast<int>(
+        syscall(SYS_prctl, option, arguments[0], arguments[1], arguments[2], arguments[3]));
+}
 
 namespace {
 
@@ -175,6 +196,29 @@ TEST(PcieRedriver, ThreadRewritesEverythingWhileTheCpldAsks) {
     EXPECT_EQ(loggedAt(DiagInfo).size(), 1U);
 }
 
+TEST(PcieRedriver, AThreadThatCannotBeNamedEndsDetached) {
+    static int state = PTHREAD_CREATE_JOINABLE;
+    static std::binary_semaphore ended{0};
+    insteadOfNaming = [] {
+        pthread_attr_t attributes;
+        pthread_getattr_np(pthread_self(), &attributes);
+        pthread_attr_getdetachstate(&attributes, &state);
+        pthread_attr_destroy(&attributes);
+    };
+    const auto run = [](void*) -> void* {
+        SIVO_DevRedrvInitThread(nullptr);
+        ended.release();
+        return nullptr;
+    };
+
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, nullptr, run, nullptr), 0);
+    ASSERT_TRUE(ended.try_acquire_for(std::chrono::seconds(20)));
+    insteadOfNaming = nullptr;
+    EXPECT_EQ(state, PTHREAD_CREATE_DETACHED);
+    EXPECT_EQ(loggedAt(DiagCritical), Texts{"Failed in set thread name:SIVO_DevRedrvInitThread"});
+}
+
 // The items that hold a value, by index.
 using Values = std::map<int, int>;
 
@@ -265,6 +309,12 @@ TEST(Equaliser, FollowsTheBoxOnEachRiserAndLeavesTheTablesAlone) {
                                                  {4, sets(0x518, 0x318)}}));
     EXPECT_EQ(loggedAt(DiagWarning), Texts{"Get redriver box id failed:3 type:0 iRet:0xffffffff"});
     EXPECT_EQ(g_astRedriverPCA9548_TovraAlder_tbl[0].PortVal[1], 4);
+
+    // Record 5 is the third riser's second and the backplane's first; the backplane sets it.
+    standin::fitBackplanes({fitted(0xFA)});
+    EXPECT_EQ(board.run()[5],
+              (std::vector{0x418, 0x518, 0x418, 0x318, 0x628, 0x518, 0x418, 0x518}));
+    standin::fitBackplanes({});
 
     // Another card in the box, a box that is not listed, and a riser that is not asked twice.
     standin::clearLog();
