@@ -13,6 +13,11 @@ typedef struct Lmdb* LmdbHandle;
 // Points at the handle that the firmware keeps open for its process.
 extern LmdbHandle* g_pstLmdb;
 
+// A handle of the caller's own, or NULL. The library passes 0 for both options, and closes each
+// handle once.
+LmdbHandle lmdb_open(const char* path, int option1, int option2);
+void lmdb_close(LmdbHandle handle);
+
 // One PCIe card.
 typedef struct LmdbPcieIns {
     uint8_t aucUnused0[288];

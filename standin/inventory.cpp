@@ -34,12 +34,23 @@ void describe(const InventoryPcieCard& card, LmdbPcieIns& record) {
 }
 
 }  // namespace
+
+bool isDatabase(LmdbHandle handle) { return handle == &database; }
+
 }  // namespace standin
 
 using standin::inventory;
 
+LmdbHandle lmdb_open(const char* path, int /*option1*/, int /*option2*/) {
+    if (path != inventory.path) return nullptr;
+    ++inventory.openHandles;
+    return &standin::database;
+}
+
+void lmdb_close(LmdbHandle /*handle*/) { --inventory.openHandles; }
+
 int LMDB_PCIE_GetPcieInfo(LmdbHandle handle, LmdbPcieInfo* info) {
-    if (handle != &standin::database || !inventory.pcieCards) return -1;
+    if (!standin::isDatabase(handle) || !inventory.pcieCards) return -1;
     const auto& cards = *inventory.pcieCards;
     info->ucCardCount = static_cast<uint8_t>(cards.size());
     for (size_t i = 0; i < cards.size() && i < LmdbPcieCardMax; ++i) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/inventory.h"
@@ -19,10 +20,15 @@ struct InventoryPcieCard {
 // What the inventory database holds. An empty value makes its query fail, and so does a handle
 // that is not the database's.
 struct Inventory {
+    std::string path = "/tmp/lmdb";  // lmdb_open fails for any other
+    int openHandles = 0;             // given by lmdb_open and not yet closed
+
     // All are counted, but only as many as fit are handed over.
     std::optional<std::vector<InventoryPcieCard>> pcieCards = std::vector<InventoryPcieCard>{};
 };
 
 extern Inventory inventory;
+
+bool isDatabase(LmdbHandle handle);
 
 }  // namespace standin

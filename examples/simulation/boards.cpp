@@ -38,6 +38,8 @@ std::span<const ExampleBoard> exampleBoards() {
             fitWrennaCard,
 
             // Disks and enclosures
+            fitDisks,
+            fitEnclosure,
 
         }},
         {"gpu-server", sivo::board::kBirchTovra, {

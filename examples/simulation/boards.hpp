@@ -67,5 +67,7 @@ void fitRiserZones(Sensors& sensors);
 void fitWrennaCard(Sensors& sensors);
 
 // Disks and enclosures
+void fitDisks(Sensors& sensors);
+void fitEnclosure(Sensors& sensors);
 
 }  // namespace example

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "sensor/framework/card_lookup.h"
+#include "sensor/framework/pmc_scan_state.h"
 #include "sensor/framework/sivo.h"
 
 namespace sivo {
@@ -107,12 +108,8 @@ struct Ina3221Sensor {
     uint16_t reValueConverted;
 };
 
-struct PmcRaidSensor {
-    uint8_t diskCount;
-    uint8_t unused;
-    uint8_t node;
-    uint8_t scan[6];
-};
+// A PMC_RAID sensor keeps a PmcScanState, which the host may pass to the PMC disk readers.
+static_assert(sizeof(PmcScanState) == 9);
 
 struct NvmeSsdSensor {
     uint8_t cardType;

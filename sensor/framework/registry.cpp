@@ -24,6 +24,8 @@
 #include "sensor/framework/log.hpp"
 #include "sensor/framework/parsers.h"
 #include "sensor/framework/sivo.h"
+#include "sensor/platform/disk_temperature.h"
+#include "sensor/platform/jbod.h"
 #include "sensor/platform/pcie_switch.h"
 #include "sensor/platform/riser_zones.h"
 #include "sensor/platform/wrenna.h"
@@ -125,6 +127,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorRead = SIVO_SenIna219Read,
     }),
     row(13, "PMC_RAID", {
+        .sensorRead = SIVO_SenPmcRaidTempRead,
         .sensorParser = SIVO_SenPmcRaidPriCfg,
     }),
     row(14, "AST2500_FANPWM", {
@@ -252,6 +255,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorRead = SIVO_SenTMP401Read,
     }),
     row(50, "JBOD", {
+        .sensorRead = SIVO_SenJBODRead,
     }),
     row(51, "MCU_FAN", {
         .sensorRead = SIVO_SenCedarAMDMcuFanRead,

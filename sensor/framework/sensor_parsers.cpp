@@ -133,10 +133,10 @@ int SIVO_SenIna3221PriCfg(SensorCfg* pstSensorCfg, XmlNode* pstNodeSensor) {
 
 int SIVO_SenPmcRaidPriCfg(SensorCfg* pstSensorCfg, XmlNode* pstNodeSensor) {
     const Element element(pstNodeSensor);
-    auto& area = privateArea<PmcRaidSensor>(*pstSensorCfg);
+    auto& area = privateArea<PmcScanState>(*pstSensorCfg);
     area = {};
-    element.read("hdd_max_num", area.diskCount, 0);
-    element.read("NODE_INDEX", area.node, 255);
+    element.read("hdd_max_num", area.ucHddMaxNum, 0);
+    element.read("NODE_INDEX", area.ucNode, 255);
     return 0;
 }
 
