@@ -28,6 +28,7 @@ std::span<const ExampleBoard> exampleBoards() {
             fitIna3221Monitors,
 
             // Processors, memory and GPUs
+            fitIntelProcessors,
 
             // PCIe cards
 
@@ -53,6 +54,8 @@ std::span<const ExampleBoard> exampleBoards() {
             fitGpuAndDiskPower,
 
             // Processors, memory and GPUs
+            fitAmdProcessors,
+            fitGpuReadings,
 
             // PCIe cards
 

@@ -56,6 +56,9 @@ void fitIna3221Monitors(Sensors& sensors);
 void fitGpuAndDiskPower(Sensors& sensors);
 
 // Processors, memory and GPUs
+void fitIntelProcessors(Sensors& sensors);
+void fitAmdProcessors(Sensors& sensors);
+void fitGpuReadings(Sensors& sensors);
 
 // PCIe cards
 

@@ -34,6 +34,7 @@ inline constexpr uint8_t kReadTemperature1 = 0x8D;
 inline constexpr uint8_t kReadTemperature2 = 0x8E;
 inline constexpr uint8_t kReadTemperature3 = 0x8F;
 inline constexpr uint8_t kReadFanSpeed1 = 0x90;
+inline constexpr uint8_t kReadPout = 0x96;
 inline constexpr uint8_t kRevision = 0x98;
 inline constexpr uint8_t kUserData07 = 0xB7;
 

@@ -3,7 +3,9 @@
 
 #include "platform/bmc_info.h"
 #include "platform/cards.h"
+#include "platform/gpu.h"
 #include "platform/inventory.h"
+#include "platform/node_manager.h"
 #include "platform/pcie_cards.h"
 
 static_assert(sizeof(BoardCard) == 4 && sizeof(BoardCardId) == 8);
@@ -14,6 +16,10 @@ static_assert(offsetof(BmcInfo, astSensor) == 0xB4C58);
 
 static_assert(sizeof(LmdbPcieIns) == 574 && offsetof(LmdbPcieIns, aucVendorId) == 361);
 static_assert(sizeof(LmdbPcieInfo) == 18468 && offsetof(LmdbPcieInfo, astCards) == 100);
+
+static_assert(offsetof(DimmChannelTemps, aucTaken) == 8 &&
+              offsetof(DimmChannelTemps, aucResult) == 24);
+static_assert(sizeof(GpuPowerInfo) == 4 && sizeof(GpuHbmInfo) == 4);
 
 static_assert(offsetof(PcieSpecialCard, PortVal) == 8);
 

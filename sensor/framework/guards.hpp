@@ -29,20 +29,26 @@ public:
     static MutexLock tryOnce(pthread_mutex_t& mutex) {
         return {mutex, pthread_mutex_trylock(&mutex)};
     }
-    ~MutexLock() {
-        if (held()) pthread_mutex_unlock(&mutex_);
-    }
+    ~MutexLock() { release(); }
     MutexLock(const MutexLock&) = delete;
     MutexLock& operator=(const MutexLock&) = delete;
 
-    bool held() const { return error_ == 0; }
+    bool held() const { return held_; }
     int error() const { return error_; }
+
+    // Lets go before the end of the scope. Gives the unlock's error, or 0.
+    int release() {
+        if (!held_) return 0;
+        held_ = false;
+        return pthread_mutex_unlock(&mutex_);
+    }
 
 private:
     MutexLock(pthread_mutex_t& mutex, int error) : mutex_(mutex), error_(error) {}
 
     pthread_mutex_t& mutex_;
     int error_;
+    bool held_ = error_ == 0;
 };
 
 }  // namespace sivo

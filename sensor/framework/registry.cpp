@@ -24,9 +24,15 @@
 #include "sensor/framework/log.hpp"
 #include "sensor/framework/parsers.h"
 #include "sensor/framework/sivo.h"
+#include "sensor/platform/amd_power.h"
+#include "sensor/platform/amd_temperature.h"
 #include "sensor/platform/disk_temperature.h"
+#include "sensor/platform/gpu_readings.h"
 #include "sensor/platform/jbod.h"
+#include "sensor/platform/node_manager.h"
 #include "sensor/platform/pcie_switch.h"
+#include "sensor/platform/peci_cpu.h"
+#include "sensor/platform/peci_dimm.h"
 #include "sensor/platform/riser_zones.h"
 #include "sensor/platform/wrenna.h"
 
@@ -101,6 +107,8 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_SenADM127XPriCfg,
     }),
     row(8, "NODE_MANAGER", {
+        .sensorInit = SIVO_SenNodeManagerInit,
+        .sensorRead = SIVO_SenReadPeciWhileMEError,
         .sensorParser = SIVO_SenNodeManagerPriCfg,
     }),
     row(9, "TPS53641", {
@@ -150,9 +158,11 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorRead = SIVO_SenRiserRead,
     }),
     row(19, "PECI_DIMM_TEMP", {
+        .sensorRead = SIVO_SenPeciDimmTempRead,
         .sensorParser = SIVO_SenPECIDIMMTempPriCfg,
     }),
     row(20, "PECI_CPU_TEMP", {
+        .sensorRead = SIVO_SenPeciCPUTempRead,
         .sensorParser = SIVO_SenPECICPUTempPriCfg,
     }),
     row(21, "EMC1414_WENLO_CFG", {
@@ -162,16 +172,20 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_SenPCIEPriCfg,
     }),
     row(23, "HBM_TEMP", {
+        .sensorRead = SIVO_GpuHBMTempRead,
     }),
     row(24, "EXPANDER_TEMP", {
         .sensorRead = SIVO_SenExpanderTempRead,
         .sensorParser = SIVO_SenExpanderPriCfg,
     }),
     row(25, "AMD_CPU_DIMM_TEMP", {
+        .sensorRead = SIVO_SenAMDRead,
     }),
     row(26, "AMD_CPU_Power", {
+        .sensorRead = CPUPowerRead_Zavok,
     }),
     row(27, "AMD_MEM_Power", {
+        .sensorRead = MEMPowerRead_Zavok,
     }),
     row(28, "EMC1414_HDD", {
         .deviceInit = SIVO_DevEmc1414Init,
@@ -207,6 +221,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_SenTps53641PxePriCfg,
     }),
     row(36, "PECI_CPU_MSR", {
+        .sensorRead = SIVO_SenPeciCPUMSRRead,
         .sensorParser = SIVO_SenPECICPUMSRPriCfg,
     }),
     row(37, "SWITCH_BIRCH", {
@@ -236,9 +251,11 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorParser = SIVO_WrennaSenSlotNumPriCfg,
     }),
     row(44, "NVIDIA_GPU_TEMP", {
+        .sensorRead = SIVO_SenDeltaReadTemp,
         .sensorParser = SIVO_SenDeltaPriCfg,
     }),
     row(45, "SINGLE_GPU_POWER", {
+        .sensorRead = SIVO_SingleGpuPowerRead,
     }),
     row(46, "PCIE_SAS_REDRIVER", {
         .deviceInit = SIVO_DevRedrvInit,

@@ -1,3 +1,4 @@
+#include "platform/gpu.h"
 #include "sensor/framework/element.hpp"
 #include "sensor/framework/log.hpp"
 #include "sensor/framework/numbers.hpp"
@@ -18,8 +19,9 @@ constexpr Keyword kDirections[] = {
 };
 
 constexpr Keyword kDeltaTypes[] = {
-    {"DElTA_GPU_TEMP", 0x00}, {"DElTA_NVLINK", 0x23}, {"DElTA_SWITCH", 0x10},
-    {"DElTA_FPGA", 0x21},     {"DElTA_HSC", 0x17},    {"DELTA_OUTLET", 0x15},
+    {"DElTA_GPU_TEMP", GpuDeltaGpu},  {"DElTA_NVLINK", GpuDeltaLink},
+    {"DElTA_SWITCH", GpuDeltaSwitch}, {"DElTA_FPGA", GpuDeltaFpga},
+    {"DElTA_HSC", GpuDeltaHotSwap},   {"DELTA_OUTLET", GpuDeltaOutlet},
 };
 
 struct PeciElements {
