@@ -35,6 +35,8 @@ typedef struct BmcInfo {
 } BmcInfo;
 
 // One record for each BMC instance; readings come from the first.
+// The FRU probe indexes the array and writes to the EEPROMs that it finds there, so BmcInfo must
+// have the full size of the firmware's record, and the FRU list its place in it.
 extern BmcInfo g_BMCInfo[];
 
 SIVO_END_DECLS
