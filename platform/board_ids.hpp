@@ -65,6 +65,7 @@ constexpr BoardId k82050507 = 0x82050507;
 inline constexpr BoardId kUleyFamily[] = {kUley0103, kUley0303, kUley1104, kUley1304};
 inline constexpr BoardId kVoskFamily[] = {kVosk, kVosk4pSlot1, kVosk4pSlot2};
 inline constexpr BoardId kPintoFamily[] = {kPinto3204, kPinto3404, kDunmore};
+inline constexpr BoardId kZavokFamily[] = {kZavok0101, kZavok0201};
 inline constexpr BoardId kQuornFamily[] = {kQuorn3802, kQuorn3803};
 inline constexpr BoardId kCedarFamily[] = {kCedarAmd, kCedarIntel1506, kCedarIntel1507};
 inline constexpr BoardId k8205Family[] = {k82050308, k82050409, k82050507};

@@ -51,6 +51,10 @@ typedef struct PcieCardEntry {
 extern PcieCardEntry g_astAllPcieCardInfo[];
 extern int32_t g_iPcieCardSum;
 
+// The card rows and their number, as queries. The first may give NULL.
+PcieCardEntry* GetAllPcieCardInfoMap(void);
+int GetPcieCardNum(void);
+
 // Whether the one special card of a board is fitted, and the way to it.
 typedef struct PcieSpecialCard {
     uint8_t ucUnused0;

@@ -12,9 +12,12 @@ BmcInfo g_BMCInfo[standin::kBmcInstances];
 
 namespace standin {
 
+bool pcieCardMapAvailable;
+
 static const OnReset onReset([] {
     std::memset(g_astAllPcieCardInfo, 0, sizeof g_astAllPcieCardInfo);
     g_iPcieCardSum = 0;
+    pcieCardMapAvailable = true;
     g_astPcieSpePreInfo = {};
     // Nobody writes the large unused head of a record.
     constexpr size_t kHead = offsetof(BmcInfo, astSensor);
@@ -30,3 +33,9 @@ PcieCardEntry& fitPcieCard() {
 }
 
 }  // namespace standin
+
+PcieCardEntry* GetAllPcieCardInfoMap() {
+    return standin::pcieCardMapAvailable ? g_astAllPcieCardInfo : nullptr;
+}
+
+int GetPcieCardNum() { return g_iPcieCardSum; }

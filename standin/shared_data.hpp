@@ -9,6 +9,9 @@ namespace standin {
 constexpr int kPcieCardRows = 260;
 constexpr int kBmcInstances = 2;
 
+// While this is false, GetAllPcieCardInfoMap gives NULL.
+extern bool pcieCardMapAvailable;
+
 // Appends a present row to g_astAllPcieCardInfo.
 PcieCardEntry& fitPcieCard();
 

@@ -33,6 +33,7 @@ std::span<const ExampleBoard> exampleBoards() {
             // PCIe cards
 
             // NVMe drives
+            fitNvmeCard,
 
             // Switches, risers and the Wrenna card
             fitRiserZones,
@@ -60,6 +61,7 @@ std::span<const ExampleBoard> exampleBoards() {
             // PCIe cards
 
             // NVMe drives
+            fitNvmeRisers,
 
             // Switches, risers and the Wrenna card
             fitPcieSwitch,

@@ -63,6 +63,8 @@ void fitGpuReadings(Sensors& sensors);
 // PCIe cards
 
 // NVMe drives
+void fitNvmeCard(Sensors& sensors);
+void fitNvmeRisers(Sensors& sensors);
 
 // Switches, risers and the Wrenna card
 void fitPcieSwitch(Sensors& sensors);

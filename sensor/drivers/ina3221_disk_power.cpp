@@ -167,7 +167,7 @@ std::optional<double> fixedMonitorWatts(const Monitors& monitors, BoardId id) {
     const double mainRailWatts =
         (shuntAmperes(zeroIfNegative(mainRail.raw)) - kOffsetAmperes) * kRailVolts;
 
-    if (id == board::kZavok0101 || id == board::kZavok0201) return zavokWatts(mainRailWatts);
+    if (board::isOneOf(id, board::kZavokFamily)) return zavokWatts(mainRailWatts);
     if (board::isOneOf(id, board::kUleyFamily)) return uleyWatts(monitors, mainRailWatts);
     if (id == board::kBirch || id == board::kBirchTovra) return birchWatts(monitors);
     if (id == board::k01052301) return board01052301Watts(monitors);

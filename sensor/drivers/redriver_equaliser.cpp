@@ -7,6 +7,7 @@
 #include "platform/cards.h"
 #include "sensor/drivers/pcie_redriver.h"
 #include "sensor/drivers/redriver.hpp"
+#include "sensor/framework/fitted_cards.hpp"
 #include "sensor/framework/i2c.hpp"
 #include "sensor/framework/request.hpp"
 
@@ -227,15 +228,14 @@ void applyBackplaneRow(RedriverRun& run, uint32_t index, const RedrvBackplaneCtl
 
 bool adaptToBackplanes(RedriverRun& run, BoardId id) {
     constexpr const char* kName = "ReassignPcieRedriverConfig";
-    BoardCardInfo* list = nullptr;
-    if (New_GetBPCardInfo(&list) != 0) {
+    const auto backplanes = askCardList(New_GetBPCardInfo);
+    if (!backplanes) {
         SIVO_LOG(DiagWarning, "Get Bp Info Failed!");
         return false;
     }
     if (!isGiven(g_stCurrentCardCfgInfo.pstRisers, "pstRiserCardInfo", kName)) return false;
 
-    const BackplaneLayout& layout =
-        layoutOf(id, list ? listOf(list->pstCards, list->uiCount) : std::span<const BoardCard>{});
+    const BackplaneLayout& layout = layoutOf(id, *backplanes);
     adaptRecords(run, id, layout);
 
     const uint32_t cardType = CheckPcieRedriverCardType(kBackplaneCardFru);

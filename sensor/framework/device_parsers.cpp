@@ -70,7 +70,7 @@ int SIVO_DevIna3221PriCfg(DevCfg* pstDevCfg, XmlNode* pstNodeDevice) {
 
 int SIVO_DevNVMESSDPriCfg(DevCfg* pstDevCfg, XmlNode* pstNodeDevice) {
     auto& area = privateArea<NvmeSsdDevice>(*pstDevCfg);
-    Element(pstNodeDevice).read("nvme_present_slave", area.presentSlave, 0xFFFF);
+    Element(pstNodeDevice).read("nvme_present_slave", area.ucNvmePresentSlave, 0xFFFF);
     return 0;
 }
 

@@ -54,7 +54,7 @@ struct Ina3221Device {
 };
 
 struct NvmeSsdDevice {
-    uint8_t presentSlave;
+    uint8_t ucNvmePresentSlave;  // what answers behind a port that has a drive
 };
 
 using RiserDevice = RiserTypeRec;
@@ -112,9 +112,9 @@ struct Ina3221Sensor {
 static_assert(sizeof(PmcScanState) == 9);
 
 struct NvmeSsdSensor {
-    uint8_t cardType;
-    uint8_t present;
-    uint8_t pcieSlotIndex;
+    uint8_t ucNvmeCardType;
+    uint8_t ucNvmePresent;
+    uint8_t ucPcieSlotIndex;
 };
 
 struct PeciDimmSensor {
@@ -144,7 +144,7 @@ struct SlotSensor {
 };
 
 struct NvmeYarraSensor {
-    uint8_t location;
+    uint8_t ucLocation;
 };
 
 struct Ads7828Sensor {

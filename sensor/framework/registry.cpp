@@ -30,6 +30,8 @@
 #include "sensor/platform/gpu_readings.h"
 #include "sensor/platform/jbod.h"
 #include "sensor/platform/node_manager.h"
+#include "sensor/platform/nvme_ssd.h"
+#include "sensor/platform/nvme_yarra.h"
 #include "sensor/platform/pcie_switch.h"
 #include "sensor/platform/peci_cpu.h"
 #include "sensor/platform/peci_dimm.h"
@@ -150,6 +152,8 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
     row(17, "NVME_SSD", {
         .registerAccess = true,
         .deviceParser = SIVO_DevNVMESSDPriCfg,
+        .sensorInit = SIVO_SenNvmeInit,
+        .sensorRead = SIVO_SenNVMERead,
         .sensorParser = SIVO_SenNVMESSDPriCfg,
     }),
     row(18, "DEV_HAZEL_RISER", {
@@ -199,6 +203,8 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorRead = SIVO_SenTMP112Read,
     }),
     row(30, "NVME_GALEN", {
+        .sensorInit = NVMeTempInit_Yarra,
+        .sensorRead = NVMeTempRead_Yarra,
         .sensorParser = SIVO_SenNVMEYarraPriCfg,
     }),
     row(31, "TMP75", {

@@ -144,8 +144,8 @@ int SIVO_SenPmcRaidPriCfg(SensorCfg* pstSensorCfg, XmlNode* pstNodeSensor) {
 
 int SIVO_SenNVMESSDPriCfg(SensorCfg* pstSensorCfg, XmlNode* pstNodeSensor) {
     auto& area = privateArea<NvmeSsdSensor>(*pstSensorCfg);
-    area.cardType = kUnknownType;
-    Element(pstNodeSensor).read("pcie_slot_index", area.pcieSlotIndex, kNoIndex);
+    area.ucNvmeCardType = kUnknownType;
+    Element(pstNodeSensor).read("pcie_slot_index", area.ucPcieSlotIndex, kNoIndex);
     return 0;
 }
 
@@ -206,7 +206,7 @@ int SIVO_SenNVMEYarraPriCfg(SensorCfg* pstSensorCfg, XmlNode* pstNodeSensor) {
         return -1;
     }
     auto& area = privateArea<NvmeYarraSensor>(*pstSensorCfg);
-    Element(pstNodeSensor).read("location", area.location, 255);
+    Element(pstNodeSensor).read("location", area.ucLocation, 255);
     return 0;
 }
 
