@@ -70,6 +70,9 @@ inline constexpr BoardId kQuornFamily[] = {kQuorn3802, kQuorn3803};
 inline constexpr BoardId kCedarFamily[] = {kCedarAmd, kCedarIntel1506, kCedarIntel1507};
 inline constexpr BoardId k8205Family[] = {k82050308, k82050409, k82050507};
 
+// AMD boards whose processor temperatures and regulators wait for g_iAPMLMonitorFlag.
+inline constexpr BoardId kApmlBoards[] = {kAshby, kCedarAmd, kActon, k60051505, k82050507};
+
 inline BoardId current() { return TARN_GetProductBoardID(); }
 
 constexpr bool isOneOf(BoardId id, BoardSet boards) {
@@ -77,6 +80,11 @@ constexpr bool isOneOf(BoardId id, BoardSet boards) {
         if (member == id) return true;
     }
     return false;
+}
+
+// Whether this is one of the boards, and the firmware's APML monitoring is off.
+inline bool waitsForApml(BoardId id, BoardSet boards = kApmlBoards) {
+    return isOneOf(id, boards) && g_iAPMLMonitorFlag == 0;
 }
 
 }  // namespace board

@@ -12,9 +12,6 @@ using namespace sivo::tps53641;
 
 namespace {
 
-constexpr BoardId kApmlBoards[] = {board::kAshby, board::kCedarAmd, board::kActon, board::k60051505,
-                                   board::k82050507};
-
 // This customer's Alder boards have a sensor for each of these regulators, in the order of
 // GetAlderTovraDimmVRTemp's index.
 constexpr CustomerId kCustomerWithNamedRegulators = customer::k0F;
@@ -46,7 +43,7 @@ int SIVO_SenTps53641Read(Hal* pstHal) {
     const BoardId id = board::current();
     const SensorCfg* sensor = sensorFor(pstHal);
     if (!sensor) return -1;
-    if (board::isOneOf(id, kApmlBoards) && g_iAPMLMonitorFlag == 0) return -1;
+    if (board::waitsForApml(id)) return -1;
 
     aimAt(*pstHal, *sensor);
     I2cCfg* route = &sensor->pstDevCfg->stI2cCfg;

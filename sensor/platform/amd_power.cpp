@@ -13,8 +13,8 @@ using namespace sivo;
 
 namespace {
 
-// These are read only while APML monitoring is on.
-constexpr BoardId kApmlMonitoredBoards[] = {board::kAshby, board::kCedarAmd, board::k82050507};
+// Only on these does the processors' power wait for APML monitoring.
+constexpr BoardId kGatedPowerBoards[] = {board::kAshby, board::kCedarAmd, board::k82050507};
 constexpr BoardId kSupplyCappedBoards[] = {board::kActon, board::k60051505};
 constexpr BoardId kFourRegulatorBoards[] = {board::kAshby, board::kCedarAmd};
 // Its two shunts carry the processors' current along with the memory's.
@@ -182,7 +182,7 @@ Watts readProcessorsShare(BoardId id) {
 
 int CPUPowerRead_Zavok(Hal* pstHal) {
     const BoardId id = board::current();
-    if (board::isOneOf(id, kApmlMonitoredBoards) && g_iAPMLMonitorFlag == 0) return -1;
+    if (board::waitsForApml(id, kGatedPowerBoards)) return -1;
     if (!hasRequest(pstHal, long_source::kNoRequest)) return -1;
     if (startApml() != 0) {
         SIVO_LOG_LONG(DiagInfo, "Apml initalize failed.");

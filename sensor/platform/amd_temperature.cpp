@@ -32,10 +32,6 @@ constexpr uint8_t kProcessorLimit = 95;
 constexpr uint8_t kHottestDimm = 0x7F;
 constexpr uint8_t kPositiveMarginInstances[] = {0x71, 0x72};
 
-// Their processors are read only while APML monitoring is on. Their DIMM groups have a read flag of
-// their own, and are reached without level flags.
-constexpr BoardId kApmlMonitoredBoards[] = {board::kAshby, board::kCedarAmd, board::kActon,
-                                            board::k60051505, board::k82050507};
 constexpr BoardId kOptionalSecondCpuBoards[] = {board::kAshby, board::kActon, board::k60051505};
 
 constexpr uint8_t kSecondCpu = 2;
@@ -76,9 +72,7 @@ void setLevelFlags(I2cMsgHdr& header) { std::fill_n(header.aucLevelFlag, header.
 // When nothing answers, the status stays as the last transfer left it.
 Degrees readHottestOfProcessor(Hal& request, uint8_t level, const I2cCfg& route) {
     if (!wayTo(request, level, route)) return std::nullopt;
-    if (board::isOneOf(board::current(), kApmlMonitoredBoards) && g_iAPMLMonitorFlag == 0) {
-        return std::nullopt;
-    }
+    if (board::waitsForApml(board::current())) return std::nullopt;
 
     const Chip chip = Chip::asAimed(request, route, level);
     Degrees hottest;
@@ -178,7 +172,8 @@ int SIVO_AMDDimmTempRead(uint8_t ucSwitchLevel, Hal* pstHal, I2cCfg* pstI2cCfg) 
     std::optional<I2cMsgHdr> header = wayTo(*pstHal, ucSwitchLevel, *pstI2cCfg);
     if (!header) return -1;
     const BoardId id = board::current();
-    const bool monitored = board::isOneOf(id, kApmlMonitoredBoards);
+    // These boards' groups have a read flag of their own, and are reached without level flags.
+    const bool monitored = board::isOneOf(id, board::kApmlBoards);
     if (!monitored) setLevelFlags(*header);
 
     const DimmLock lock;

@@ -1,5 +1,7 @@
 #include "sensor/platform/amd_temperature.h"
 
+#include <unistd.h>
+
 #include "standin/mutex.hpp"
 #include "standin/processors.hpp"
 #include "tests/support/board.hpp"
@@ -161,7 +163,8 @@ TEST(AmdDimm, ReadsOnWithoutALockItCannotTakeAndLogsOneItCannotRelease) {
     fit(0x30, {0x01, 0xE0});
     pthread_mutex_lock(&g_SPDChange);
     EXPECT_EQ(board.read(), valid(30));
-    EXPECT_TRUE(loggedPrefix(DiagCritical, "Error acquiring mutex in Thread ID "));
+    EXPECT_TRUE(logged(DiagCritical, "Error acquiring mutex in Thread ID " +
+                                         std::to_string(getpid()) + " Errno:35\n"));  // EDEADLK
     EXPECT_EQ(pthread_mutex_unlock(&g_SPDChange), 0);
 
     bus().failWhen([](const auto&) { return pthread_mutex_unlock(&g_SPDChange) != 0; });

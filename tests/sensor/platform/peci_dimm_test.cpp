@@ -130,4 +130,22 @@ TEST(PeciDimm, AFalseReadingIsReplacedByTheInletAndLaterByThePreviousReading) {
     EXPECT_EQ(board.read(), validByte(0xD5));
 }
 
+TEST(PeciDimm, TheSearchForTheInletEndsWithTheHostsList) {
+    Board board(boards::k01052301, dimms());
+    board.info().EntityID = 0x20;
+    board.info().EntityInstance = 0xBF;
+    board.info().ucPrevReading = 33;
+    BmcInfo& bmc = g_BMCInfo[0];
+    bmc.usSensorCnt = 0xFFFF;
+    bmc.ucFruCnt = 9;  // lies just behind the list, and would pass for an index
+    std::strcpy(bmc.astSensor[9].szName, "Inlet Temp");
+    bmc.astSensor[9].ucReading = 24;
+    answerTo(0) = {{0xD5}};
+    EXPECT_EQ(board.read(), validByte(0));
+
+    board.info().EntityInstance = 0xA7;
+    bmc.ausSensorIndex[511] = 9;
+    EXPECT_EQ(board.read(), validByte(24));
+}
+
 }  // namespace
