@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/pcie_cards.h"
+#include "sensor/framework/lookup.hpp"
 #include "sensor/platform/nvme_drive.h"
 
 namespace sivo::nvme {
@@ -22,12 +23,16 @@ constexpr DrivePorts kEightPortsAtE2{0xE2, 8};
 constexpr DrivePorts kFourPortsAtE4{0xE4, 4};
 constexpr DrivePorts kFourPortsAtE8{0xE8, 4};
 
-// Two of the three NVMe card types are retimers; the third has eight ports.
+// The values of ucCardType that are NVMe cards. A retimer card has four ports.
+inline constexpr uint8_t kRetimerCards[] = {1, 3};
+constexpr uint8_t kEightPortCard = 2;
+
 constexpr bool isRetimerCard(const PcieCardEntry& card) {
-    return card.stPcieCardInfo.ucCardType == 1 || card.stPcieCardInfo.ucCardType == 3;
+    return contains(kRetimerCards, card.stPcieCardInfo.ucCardType);
 }
 constexpr bool isNvmeCard(const PcieCardEntry& card) {
-    return card.bPresent == 1 && (isRetimerCard(card) || card.stPcieCardInfo.ucCardType == 2);
+    return card.bPresent == 1 &&
+           (isRetimerCard(card) || card.stPcieCardInfo.ucCardType == kEightPortCard);
 }
 
 using Degrees = std::optional<int16_t>;  // empty when the drive gave no reading

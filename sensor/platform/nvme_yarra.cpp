@@ -140,7 +140,11 @@ int NVMeTempRead_Yarra(Hal* pstHal) {
     if (location == kFirstGroup) {
         walk.firstGroup(daughterBoard);
     } else if (location == kSecondGroup && secondGroupFitted) {
-        daughterBoard ? walk.daughterBoard() : walk.laterRisers();
+        if (daughterBoard) {
+            walk.daughterBoard();
+        } else {
+            walk.laterRisers();
+        }
     }
 
     if (walk.hottest().found()) pstHal->status_code = HalStatusValid;
