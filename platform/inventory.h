@@ -22,7 +22,9 @@ void lmdb_close(LmdbHandle handle);
 typedef struct LmdbPcieIns {
     uint8_t aucUnused0[288];
     uint8_t aucSlotNum[4];
-    uint8_t aucUnused292[69];
+    uint8_t ucUnused292;
+    uint8_t ucMctpPhysAddr;
+    uint8_t aucUnused294[67];
     uint8_t aucVendorId[4];
     uint8_t aucDeviceId[4];
     uint8_t aucSubVendorId[4];
@@ -39,7 +41,38 @@ typedef struct LmdbPcieInfo {
     LmdbPcieIns astCards[LmdbPcieCardMax];
 } LmdbPcieInfo;
 
-// Fills in a zeroed block; 0 on success.
+typedef struct LmdbFcHba {
+    uint8_t aucSlotNum[2];
+    uint8_t ucTemp;  // whole degrees
+} LmdbFcHba;
+
+enum { LmdbFcHbaMax = 32 };
+
+// The Fibre Channel host bus adapters.
+typedef struct LmdbFcHbaInfo {
+    uint8_t ucCardCount;  // may be above LmdbFcHbaMax
+    LmdbFcHba astCards[LmdbFcHbaMax];
+    uint8_t aucUnused97[47812];
+} LmdbFcHbaInfo;
+
+typedef struct NetworkAdapter {
+    uint8_t aucSlotNum[2];
+} NetworkAdapter;
+
+typedef struct NetworkDbInfo {
+    uint8_t ucAdapterCount;
+    NetworkAdapter astAdapters[255];
+    uint8_t aucUnused511[51462];
+} NetworkDbInfo;
+
+// Each fills in a zeroed block; 0 on success.
 int LMDB_PCIE_GetPcieInfo(LmdbHandle handle, LmdbPcieInfo* info);
+int LMDB_PCIE_GetPcieIns(LmdbHandle handle, uint32_t instance, LmdbPcieIns* card);
+int LMDB_NETWORK_GetFCHBACardInfo(LmdbHandle handle, LmdbFcHbaInfo* info);
+int GetNetworkDbInfo(NetworkDbInfo* info);
+
+// With 1, tells the database that the network ports' information has changed. The result is not
+// used.
+int LMDB_PutPortInfo(int changed);
 
 SIVO_END_DECLS

@@ -23,4 +23,15 @@ int Get_OnBoardRaidCardType(void);
 // Fills in the id of the on-board RAID card; 0 on success.
 int TARN_GetOnBoardRaidID(uint8_t* id);
 
+// Each fills in 1 when its card is fitted, and gives 0 on success.
+int ORLO_DEAMON_getIsMezzExist(uint8_t* fitted);  // the RAID adapter
+int TARN_GetMEZZExistStat(uint8_t* fitted);       // the low-profile mezzanine card
+
+// 0 when the low-profile card is to be read as a RAID controller.
+int ORLO_DEAMON_exportLPRAIDPresentInfo(void);
+
+// The firmware's own reading of an LSI controller.
+extern uint8_t g_SensorIsLSIExist;  // 1 when it has one
+extern uint16_t g_SensorLSITemp;    // whole degrees in the low byte
+
 SIVO_END_DECLS

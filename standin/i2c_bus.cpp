@@ -16,14 +16,6 @@ const OnReset onReset([] {
     resetMutex(g_ORLOAdapterI2CMutex);
 });
 
-Address addressOf(const I2cMsgHdr& header) {
-    Address address{header.ucBusNum, header.ucSlaveAddr};
-    for (int hop = 0; hop < header.ucSwitchLevel && hop < I2cMaxSwitchLevel; ++hop) {
-        address.path.push_back({header.ucSwitchSlave[hop], header.PortVal[hop]});
-    }
-    return address;
-}
-
 // The caller's buffer changes only when the whole read succeeds.
 bool readInto(Device& device, std::span<uint8_t> answer) {
     Bytes bytes(answer.size());
@@ -43,6 +35,14 @@ bool exchange(Device& device, const Transfer& transfer, std::span<uint8_t> answe
 }
 
 }  // namespace
+
+Address addressOf(const I2cMsgHdr& header) {
+    Address address{header.ucBusNum, header.ucSlaveAddr};
+    for (int hop = 0; hop < header.ucSwitchLevel && hop < I2cMaxSwitchLevel; ++hop) {
+        address.path.push_back({header.ucSwitchSlave[hop], header.PortVal[hop]});
+    }
+    return address;
+}
 
 RegisterMap& RegisterMap::set(uint8_t reg, Bytes value) {
     return setSeries(reg, {std::move(value)});

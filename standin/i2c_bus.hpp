@@ -33,6 +33,8 @@ struct Address {
     auto operator<=>(const Address&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
+Address addressOf(const I2cMsgHdr& header);
+
 // A simulated chip. A write-read is a write followed by a read. False means no acknowledge.
 class Device {
 public:

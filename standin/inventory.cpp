@@ -31,6 +31,7 @@ void describe(const InventoryPcieCard& card, LmdbPcieIns& record) {
     store(record.aucDeviceId, card.deviceId);
     store(record.aucSubVendorId, card.subVendorId);
     store(record.aucSubsystemId, card.subsystemId);
+    record.ucMctpPhysAddr = card.mctpAddress;
 }
 
 }  // namespace
@@ -56,5 +57,38 @@ int LMDB_PCIE_GetPcieInfo(LmdbHandle handle, LmdbPcieInfo* info) {
     for (size_t i = 0; i < cards.size() && i < LmdbPcieCardMax; ++i) {
         standin::describe(cards[i], info->astCards[i]);
     }
+    return 0;
+}
+
+int LMDB_PCIE_GetPcieIns(LmdbHandle handle, uint32_t instance, LmdbPcieIns* card) {
+    const auto& cards = inventory.pcieCards;
+    if (handle != &standin::database || !cards || instance >= cards->size()) return -1;
+    standin::describe((*cards)[instance], *card);
+    return 0;
+}
+
+int LMDB_NETWORK_GetFCHBACardInfo(LmdbHandle handle, LmdbFcHbaInfo* info) {
+    if (handle != &standin::database || !inventory.fcCards) return -1;
+    const auto& cards = *inventory.fcCards;
+    info->ucCardCount = static_cast<uint8_t>(cards.size());
+    for (size_t i = 0; i < cards.size() && i < LmdbFcHbaMax; ++i) {
+        standin::store(info->astCards[i].aucSlotNum, cards[i].slot);
+        info->astCards[i].ucTemp = cards[i].degrees;
+    }
+    return 0;
+}
+
+int GetNetworkDbInfo(NetworkDbInfo* info) {
+    if (!inventory.networkSlots) return -1;
+    const auto& slots = *inventory.networkSlots;
+    info->ucAdapterCount = static_cast<uint8_t>(slots.size());
+    for (size_t i = 0; i < info->ucAdapterCount; ++i) {
+        standin::store(info->astAdapters[i].aucSlotNum, slots[i]);
+    }
+    return 0;
+}
+
+int LMDB_PutPortInfo(int changed) {
+    if (changed == 1) ++inventory.portChanges;
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "standin/reset.hpp"
 
 HbaRaidCardInfo g_stHBARaidCardInfo;
+uint8_t g_SensorIsLSIExist;
+uint16_t g_SensorLSITemp;
 
 namespace standin {
 
@@ -12,6 +14,8 @@ RaidCard raidCard;
 static const OnReset onReset([] {
     raidCard = {};
     g_stHBARaidCardInfo = {};
+    g_SensorIsLSIExist = 0;
+    g_SensorLSITemp = 0;
 });
 
 }  // namespace standin
@@ -24,3 +28,13 @@ int Get_OnBoardRaidCardType() {
 }
 
 int TARN_GetOnBoardRaidID(uint8_t* id) { return standin::answer(raidCard.onBoardId, id); }
+
+int ORLO_DEAMON_getIsMezzExist(uint8_t* fitted) {
+    return standin::answer(raidCard.adapterFitted, fitted);
+}
+
+int TARN_GetMEZZExistStat(uint8_t* fitted) {
+    return standin::answer(raidCard.lowProfileCardFitted, fitted);
+}
+
+int ORLO_DEAMON_exportLPRAIDPresentInfo() { return raidCard.lowProfileCardIsRaid ? 0 : -1; }

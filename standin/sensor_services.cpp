@@ -1,5 +1,6 @@
 #include "standin/sensor_services.hpp"
 
+#include "standin/answer.hpp"
 #include "standin/reset.hpp"
 
 namespace standin {
@@ -23,8 +24,5 @@ int SetSenPresentStatus(uint32_t group, uint32_t member, uint32_t state) {
 }
 
 int GetTempSensorReadingOfNvmeDisk(const char* internalName, uint8_t* temperature) {
-    const auto found = sensorServices.nvmeTemperatures.find(internalName);
-    if (found == sensorServices.nvmeTemperatures.end()) return -1;
-    *temperature = found->second;
-    return 0;
+    return standin::answer(sensorServices.nvmeTemperatures, internalName, temperature);
 }

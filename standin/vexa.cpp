@@ -1,5 +1,6 @@
 #include "standin/vexa.hpp"
 
+#include "standin/answer.hpp"
 #include "standin/reset.hpp"
 
 uint8_t g_ucUmboVexaType;
@@ -23,8 +24,5 @@ int TARN_IsSupportUmboVexaSfpSensor(uint8_t type) { return vexa.typesWithSfp.con
 int TARN_IsSupportUmboVexaNvmeSensor(uint8_t type) { return vexa.typesWithNvme.contains(type); }
 
 int GetPcieCardI2CArgs(uint8_t sensorNumber, uint8_t mode, I2cMsgHdr* route) {
-    const auto found = vexa.routes.find(sensorNumber);
-    if (mode != 1 || found == vexa.routes.end()) return -1;
-    *route = found->second;
-    return 0;
+    return mode == 1 ? standin::answer(vexa.routes, sensorNumber, route) : -1;
 }

@@ -4,8 +4,10 @@
 #include "platform/bmc_info.h"
 #include "platform/cards.h"
 #include "platform/gpu.h"
+#include "platform/gpu_cards.h"
 #include "platform/inventory.h"
 #include "platform/node_manager.h"
+#include "platform/pcie_card_services.h"
 #include "platform/pcie_cards.h"
 
 static_assert(sizeof(BoardCard) == 4 && sizeof(BoardCardId) == 8);
@@ -34,3 +36,9 @@ static_assert(offsetof(PcieCardInfo, ucWriteReg) == 0xCA);
 static_assert(offsetof(PcieCardInfo, ucTempRegCnt) == 0xCE);
 static_assert(offsetof(PcieCardInfo, ucTypeConversion) == 0xD0);
 static_assert(offsetof(PcieCardInfo, szDeviceId) == 0xE7);
+
+static_assert(sizeof(GpuIpmiInfo) == 238 && offsetof(GpuIpmiInfo, ucTemp) == 128);
+static_assert(sizeof(PcieCardTempInfo) == 2 && sizeof(NicMacAddress) == 33);
+
+static_assert(offsetof(LmdbPcieIns, ucMctpPhysAddr) == 293);
+static_assert(sizeof(LmdbFcHbaInfo) == 47909 && sizeof(NetworkDbInfo) == 51973);
