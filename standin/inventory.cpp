@@ -62,13 +62,13 @@ int LMDB_PCIE_GetPcieInfo(LmdbHandle handle, LmdbPcieInfo* info) {
 
 int LMDB_PCIE_GetPcieIns(LmdbHandle handle, uint32_t instance, LmdbPcieIns* card) {
     const auto& cards = inventory.pcieCards;
-    if (handle != &standin::database || !cards || instance >= cards->size()) return -1;
+    if (!standin::isDatabase(handle) || !cards || instance >= cards->size()) return -1;
     standin::describe((*cards)[instance], *card);
     return 0;
 }
 
 int LMDB_NETWORK_GetFCHBACardInfo(LmdbHandle handle, LmdbFcHbaInfo* info) {
-    if (handle != &standin::database || !inventory.fcCards) return -1;
+    if (!standin::isDatabase(handle) || !inventory.fcCards) return -1;
     const auto& cards = *inventory.fcCards;
     info->ucCardCount = static_cast<uint8_t>(cards.size());
     for (size_t i = 0; i < cards.size() && i < LmdbFcHbaMax; ++i) {

@@ -31,6 +31,7 @@ std::span<const ExampleBoard> exampleBoards() {
             fitIntelProcessors,
 
             // PCIe cards
+            fitPcieCards,
 
             // NVMe drives
             fitNvmeCard,

@@ -61,6 +61,7 @@ void fitAmdProcessors(Sensors& sensors);
 void fitGpuReadings(Sensors& sensors);
 
 // PCIe cards
+void fitPcieCards(Sensors& sensors);
 
 // NVMe drives
 void fitNvmeCard(Sensors& sensors);

@@ -27,12 +27,15 @@
 #include "sensor/platform/amd_power.h"
 #include "sensor/platform/amd_temperature.h"
 #include "sensor/platform/disk_temperature.h"
+#include "sensor/platform/dpu.h"
 #include "sensor/platform/gpu_readings.h"
 #include "sensor/platform/jbod.h"
+#include "sensor/platform/ncsi.h"
 #include "sensor/platform/node_manager.h"
 #include "sensor/platform/nvme_ssd.h"
 #include "sensor/platform/nvme_yarra.h"
 #include "sensor/platform/pcie_switch.h"
+#include "sensor/platform/pcie_temperature.h"
 #include "sensor/platform/peci_cpu.h"
 #include "sensor/platform/peci_dimm.h"
 #include "sensor/platform/riser_zones.h"
@@ -173,6 +176,7 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .deviceInit = SIVO_DevEmc1414_Wenlo_Init,
     }),
     row(22, "PCIE_TEMP", {
+        .sensorRead = SIVO_SenPCIETempRead,
         .sensorParser = SIVO_SenPCIEPriCfg,
     }),
     row(23, "HBM_TEMP", {
@@ -287,8 +291,10 @@ constinit DevInfo g_astDevInfoTbl[DevInfoRows] = {
         .sensorRead = SIVO_SenEmcUMBOVEXARead,
     }),
     row(53, "KOVA_SARN_TEMP", {
+        .sensorRead = SIVO_SenSarnTempGet,
     }),
     row(54, "MCTP", {
+        .sensorRead = SIVO_SenNCSIOverMCTPRead,
     }),
     row(55, "unsupport", {}),
 };

@@ -4,6 +4,7 @@
 
 #include "platform/board_ids.hpp"
 #include "sensor/framework/numbers.hpp"
+#include "sensor/platform/hops.hpp"
 #include "sensor/platform/nvme_drive.hpp"
 
 using namespace sivo;
@@ -26,11 +27,6 @@ nvme::DrivePorts portsOfKind(uint8_t kind) {
     }
 }
 
-void addHop(I2cMsgHdr& header, uint8_t multiplexer, uint8_t port) {
-    header.ucSwitchSlave[header.ucSwitchLevel] = multiplexer;
-    header.PortVal[header.ucSwitchLevel++] = port;
-}
-
 bool findDrive(I2cMsgHdr& header, int position) {
     const bool answers = nvme::driveAnswers(header);
     if (answers && !g_aucNvmeFirstAccess[position]) usleep(kNewDriveMicroseconds);
@@ -47,12 +43,12 @@ int NVMeTempReadOneBus(uint8_t ucBusNum, uint8_t ucMuxPort, uint8_t ucMuxAddr, u
     I2cMsgHdr header{};
     const bool rewired = ucBusNum == kQuornListedBus && board::isOneOf(id, board::kQuornFamily);
     header.ucBusNum = rewired ? kQuornWiredBus : ucBusNum;
-    if (ucMuxPort != 0) addHop(header, ucMuxAddr, ucMuxPort);
+    if (ucMuxPort != 0) appendHop(header, {ucMuxAddr, ucMuxPort});
 
     // On a Pinto board the entry's own port leads to one drive, with no multiplexer behind it.
     const bool fansOut = !board::isOneOf(id, board::kPintoFamily);
     const nvme::DrivePorts ports = portsOfKind(ucKind);
-    if (fansOut) addHop(header, ports.multiplexer, 0);
+    if (fansOut) appendHop(header, {ports.multiplexer, 0});
     const int positions = fansOut ? ports.count : 1;
 
     bool anyDrive = false;

@@ -7,16 +7,13 @@
 #include "sensor/framework/fitted_cards.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/request.hpp"
+#include "sensor/platform/hops.hpp"
 #include "sensor/platform/nvme_bus.h"
 #include "sensor/platform/nvme_drive.hpp"
 
 using namespace sivo;
 
 namespace {
-
-constexpr PcieI2CInfo slotRoute(uint8_t bus, uint8_t port) {
-    return {bus, 1, {0xE0, 0xFF, 0xFF}, {port, 0xFF, 0xFF}, {}};
-}
 
 constexpr I2cMsgHdr storageRoute(uint8_t port) { return {6, 0, 2, {0xE0, 0xE2}, {4, port}, {}}; }
 
