@@ -41,16 +41,21 @@ need_arm_expat() {
     touch "$root/complete"
 }
 
-# build PRESET [TARGET...]
-build() {
+configure() {
     local preset=$1
-    shift
     need_packages g++ cmake ninja-build libexpat1-dev googletest
     if [ "$preset" = arm ]; then
         need_packages g++-arm-linux-gnueabi qemu-user
         need_arm_expat
     fi
     cmake --preset "$preset" --log-level=WARNING >/dev/null
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    configure "$preset"
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
