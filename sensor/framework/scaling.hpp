@@ -38,6 +38,12 @@ inline int leaveByte(Hal& request, uint32_t reading) {
     return 0;
 }
 
+// leaveByte of a temperature, which it also marks as valid.
+inline int reportDegrees(Hal& request, uint8_t degrees) {
+    request.status_code = HalStatusValid;
+    return leaveByte(request, degrees);
+}
+
 // leaveByte of the value divided by the sensor's factors and truncated; a negative one reads 0.
 int leaveScaledByte(Hal& request, double value);
 

@@ -107,12 +107,7 @@ Degrees readDimm(Hal& request, const I2cMsgHdr& header) {
     return degrees <= kHottestDimm ? Degrees(degrees) : std::nullopt;
 }
 
-int leaveDimmReading(Hal& request, uint8_t degrees) {
-    request.status_code = HalStatusValid;
-    return leaveByte(request, degrees);
-}
-
-void clearDimmReading(Hal& request) { leaveDimmReading(request, 0); }
+void clearDimmReading(Hal& request) { reportDegrees(request, 0); }
 
 }  // namespace
 
@@ -164,7 +159,7 @@ int SIVO_AMD_Single_DimmTempRead(uint8_t ucSwitchLevel, Hal* pstHal, I2cCfg* pst
     }
     clearDimmReading(*pstHal);
     const Degrees degrees = readDimm(*pstHal, *header);
-    return degrees ? leaveDimmReading(*pstHal, *degrees) : reject(*pstHal, HalStatusReadFail);
+    return degrees ? reportDegrees(*pstHal, *degrees) : reject(*pstHal, HalStatusReadFail);
 }
 
 int SIVO_AMDDimmTempRead(uint8_t ucSwitchLevel, Hal* pstHal, I2cCfg* pstI2cCfg) {
@@ -190,7 +185,7 @@ int SIVO_AMDDimmTempRead(uint8_t ucSwitchLevel, Hal* pstHal, I2cCfg* pstI2cCfg) 
         pstHal->ucSlaveAddr += kSlaveStep;
         header->ucSlaveAddr = pstHal->ucSlaveAddr;
     }
-    return hottest ? leaveDimmReading(*pstHal, *hottest) : -1;
+    return hottest ? reportDegrees(*pstHal, *hottest) : -1;
 }
 
 int SIVO_AMDAllDimmOfACPUTempRead(uint8_t ucSwitchLevel, Hal* pstHal, I2cCfg* pstI2cCfg) {
@@ -213,7 +208,7 @@ int SIVO_AMDAllDimmOfACPUTempRead(uint8_t ucSwitchLevel, Hal* pstHal, I2cCfg* ps
     }
     pstI2cCfg->PortVal[0] = firstPort;
 
-    if (hottest) return leaveDimmReading(*pstHal, *hottest);
+    if (hottest) return reportDegrees(*pstHal, *hottest);
     if (pstHal->status_code == HalStatusValid) pstHal->status_code = HalStatusNotAvail;
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "sensor/platform/pcie_card.hpp"
 
-#include "sensor/framework/scaling.hpp"
-
 namespace sivo {
 
 bool Card::succeeded(Outcome outcome) const {
@@ -32,11 +30,6 @@ bool hasCardArguments(const Hal* request, const I2cCfg* route, const PcieCardInf
 bool isNotNull(const void* pointer, const char* name, int line) {
     if (!pointer) DiagLogOut(DiagCritical, line, kSourceName, "%s is null", name);
     return pointer != nullptr;
-}
-
-int reportDegrees(Hal& request, uint8_t degrees) {
-    request.status_code = HalStatusValid;
-    return leaveByte(request, degrees);
 }
 
 void reportNoDegrees(Hal& request) {

@@ -58,9 +58,6 @@ private:
 // For a null pointer, logs "<name> is null".
 [[nodiscard]] bool isNotNull(const void* pointer, const char* name, int line = __builtin_LINE());
 
-// Leaves the reading in byte 0, clears byte 1 and marks it valid. Gives 0.
-int reportDegrees(Hal& request, uint8_t degrees);
-
 // Leaves a reading of 0 in byte 0 and marks it as failed.
 void reportNoDegrees(Hal& request);
 

@@ -9,6 +9,7 @@
 #include "platform/pcie_card_services.h"
 #include "platform/sensor_services.h"
 #include "sensor/framework/lookup.hpp"
+#include "sensor/framework/scaling.hpp"
 #include "sensor/platform/accelerator_cards.h"
 #include "sensor/platform/card_sensors.h"
 #include "sensor/platform/cruxo.h"

@@ -3,6 +3,7 @@
 #include "platform/inventory.h"
 #include "platform/pcie_card_services.h"
 #include "platform/text.h"
+#include "sensor/framework/scaling.hpp"
 #include "sensor/platform/pcie_card.hpp"
 #include "sensor/platform/smbus_nics.hpp"
 

@@ -152,8 +152,9 @@ int GetUmboVEXACardTemp(Hal* pstHal, uint8_t ucSwitchLevel, const I2cCfg* pstI2c
     }
 
     const int margin = sfpMargin(card);
-    if (pstHal->status_code == HalStatusReadFail)
+    if (pstHal->status_code == HalStatusReadFail) {
         return giveUp(*pstHal, "In %s, error status code.");
+    }
 
     const UmboVexaTempMap* limits = limitsOfModel(margin != kNoMargin);
     if (!limits) return giveUp(*pstHal, "In %s, failed to get umbo vexa temp specifications.");

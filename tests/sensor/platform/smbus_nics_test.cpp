@@ -1,5 +1,6 @@
 #include "sensor/platform/smbus_nics.h"
 
+#include "standin/cards.hpp"
 #include "standin/inventory.hpp"
 #include "standin/pcie_card_services.hpp"
 #include "tests/sensor/platform/pcie_support.hpp"
@@ -52,6 +53,21 @@ TEST(SmbusNics, ASilentBridgeFailsTheReadingAndAFullRouteIsNotTried) {
     EXPECT_EQ(GetSpecialNICMacAddress(3, &header), -1);
     EXPECT_EQ(header.ucSlaveAddr, 0);
     EXPECT_TRUE(bus().transfers().empty());
+}
+
+TEST(SmbusNics, TheBridgeIsNotTriedWhenTheRouteIsFullBeforeOrAfterTheBoardsRules) {
+    // The Vosk riser lengthens the route to three levels; Alder's special slot shortens it to one.
+    for (const auto& [id, before, after] :
+         {std::tuple{boards::kVosk, 2, 3}, {boards::kAlder, 3, 1}}) {
+        Board board(id, cardSensor().level(before).with("pcie_slot_index", 4));
+        standin::cards.risers = std::vector(5, standin::fitted(0x9C));
+        standin::cards.tovraRiserIds[0] = 0x17;
+        fitCard(14);
+        g_astAllPcieCardInfo[0].ucPcieSlot = 3;
+        EXPECT_EQ(board.read(), failed(HalStatusReadFail, kStale));
+        EXPECT_EQ(board.route().ucSwitchLevel, after);
+        EXPECT_TRUE(bus().transfers().empty());
+    }
 }
 
 TEST(SmbusNics, MacAddressesArePublishedOnceAsSoonAsTheCardAnswers) {
