@@ -48,9 +48,7 @@ std::span<const ExampleBoard> exampleBoards() {
         {"gpu-server", sivo::board::kBirchTovra, {
             fitGpuServerInlet,
 
-            // Temperature zones, the SoC's ADC and fans
 
-            // Supplies, hot-swap controllers and regulators
 
             // Redrivers and power monitors
             fitGpuAndDiskPower,
@@ -59,7 +57,6 @@ std::span<const ExampleBoard> exampleBoards() {
             fitAmdProcessors,
             fitGpuReadings,
 
-            // PCIe cards
 
             // NVMe drives
             fitNvmeRisers,
@@ -67,7 +64,6 @@ std::span<const ExampleBoard> exampleBoards() {
             // Switches, risers and the Wrenna card
             fitPcieSwitch,
 
-            // Disks and enclosures
 
         }},
     };
