@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/framework/i2c.hpp"
 #include "sensor/framework/private_areas.hpp"
 #include "sensor/framework/request.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 

@@ -8,17 +8,11 @@ namespace sivo::emc {
 
 Chip beginReading(Hal& request, const SensorCfg& sensor) {
     request.status_code = HalStatusValid;
-    request.ucReg = 0;
-    request.pucWriteBuf[0] = sensor.stCommonCfg.ucI2cDeviceReg;
-    request.uiWriteLen = 1;
-    request.uiReadLen = 1;
-    return {request, *sensor.pstDevCfg};
+    return prepareByteRead(request, sensor, sensor.stCommonCfg.ucI2cDeviceReg);
 }
 
 Outcome readByte(const Chip& chip, uint8_t reg, int line) {
-    const Outcome outcome = chip.readRegister(reg, 1, line);
-    if (outcome.refused()) chip.request().status_code = HalStatusNotAvail;
-    return outcome;
+    return chip.showRefusal(chip.readRegister(reg, 1, line));
 }
 
 int rejectAsAbsent(Hal& request) {
@@ -30,9 +24,7 @@ bool Warmest::read(uint8_t reg) {
     Hal& request = chip_.request();
     request.status_code = HalStatusValid;
     const Outcome outcome = readByte(chip_, reg);
-    if (outcome && request.pword[0] != kNoTemperature) {
-        degrees_ = std::max(degrees_.value_or(0), request.pword[0]);
-    }
+    if (outcome && request.pword[0] != kNoTemperature) keepHighest(degrees_, request.pword[0]);
     return !outcome.refused();
 }
 

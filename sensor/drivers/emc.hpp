@@ -19,12 +19,13 @@ constexpr uint8_t kRegManufacturerId = 0xFE;
 constexpr uint8_t kNoTemperature = 0xFF;
 constexpr uint8_t kHighestPlausible = 0x7E;
 
+inline constexpr char kInletName[] = "Inlet Temp";
+
 // Opens a reading whose arguments are checked: clears the status and sets the request up to read
 // one byte of the sensor's register from its chip.
 Chip beginReading(Hal& request, const SensorCfg& sensor);
 
-// Reads one byte into pword. A route with too many levels is reported as not available, so that
-// the old byte cannot pass for a reading.
+// Reads one byte into pword. A route with too many levels is reported as not available.
 Outcome readByte(const Chip& chip, uint8_t reg, int line = __builtin_LINE());
 
 // Ends a reading whose chip is not fitted: kNoTemperature, not available, -1.

@@ -1,11 +1,12 @@
 #include "sensor/drivers/emc_init.h"
 
 #include "sensor/drivers/emc.hpp"
-#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/power_board.hpp"
 #include "sensor/framework/private_areas.hpp"
+#include "sensor/framework/records.hpp"
 #include "sensor/framework/request.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 
@@ -35,8 +36,7 @@ constexpr uint8_t kProductEmc1414 = 0x25;
 constexpr uint8_t kBoardRuleBus = 3;
 constexpr uint8_t kExtendedRangeSlave = 0x98;
 
-constexpr uint8_t kTmp112RegConfiguration = 0x01;
-constexpr uint8_t kTmp112Configuration[] = {0x60, 0xA0};
+constexpr uint8_t kTmp112Configuration[] = {0x01, 0x60, 0xA0};  // the register, then its word
 
 DevCfg* beginInit(Hal* request, const char* operation) {
     if (!hasRequest(request)) return nullptr;
@@ -66,19 +66,12 @@ uint8_t readIdentity(const Chip& chip, uint8_t reg) {
 bool isInletByPosition(const Hal& request) {
     const std::span<const SensorCfg> sensors = sensorRecords();
     const size_t position = request.uiTblIndex - sensors.size();
-    return position < sensors.size() &&
-           equals(sensors[position].stCommonCfg.szSensorInternalName, "Inlet Temp");
+    return position < sensors.size() && isNamed(sensors[position], emc::kInletName);
 }
 
 void configureTmp112(const Chip& chip) {
-    Hal& request = chip.request();
-    request.ucReg = kTmp112RegConfiguration;
-    request.uiReadLen = 0;
-    request.uiWriteLen = 3;
-    // A register write moves byte 0 up by one, and no other.
-    request.pucWriteBuf[0] = kTmp112Configuration[0];
-    request.pucWriteBuf[2] = kTmp112Configuration[1];
-    chip.transfer(I2cOpWrite);
+    chip.request().uiReadLen = 0;
+    chip.writeFrame(kTmp112Configuration);
 }
 
 void selectExtendedRange(const Chip& chip) {

@@ -7,18 +7,18 @@
 #include "sensor/drivers/emc.hpp"
 #include "sensor/drivers/riser_rules.h"
 #include "sensor/drivers/riser_rules.hpp"
-#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/drivers/zone_maxima.h"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/private_areas.hpp"
+#include "sensor/framework/records.hpp"
 #include "sensor/framework/request.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 
 namespace {
 
 constexpr uint8_t kNotADiskSlot = 0xFF;
-constexpr char kInletName[] = "Inlet Temp";
 
 // Inlet chips of this make need a correction for their diode.
 constexpr uint8_t kCorrectedManufacturer = 0x55;
@@ -48,10 +48,6 @@ constexpr RearZone kRearZones[] = {
     {"Rear HD Zone", kThreeRearPortBoards, false, kThreeRearPorts},
 };
 
-bool isNamed(const SensorCfg& sensor, const char* name) {
-    return equals(sensor.stCommonCfg.szSensorInternalName, name);
-}
-
 const RearZone* rearZoneOf(BoardId id, const SensorCfg& sensor) {
     return findIf(kRearZones, [&](const RearZone& zone) {
         return (zone.boards.empty() || board::isOneOf(id, zone.boards)) &&
@@ -60,10 +56,7 @@ const RearZone* rearZoneOf(BoardId id, const SensorCfg& sensor) {
 }
 
 int readDiskSlot(BoardId id, Hal& request, const SensorCfg& sensor, uint8_t slot) {
-    if (slot == 0) {
-        SIVO_LOG(DiagCritical, "Invalid SensorNum %d\n", sensor.stCommonCfg.usSensorNum);
-        return report(request, HalStatusReadFail);
-    }
+    if (slot == 0) return reportNoSlot(request, sensor);
     if (board::isOneOf(id, board::kQuornFamily)) {
         Sivo_EmcReadChangeForPCIEQuorn(&slot, &sensor.pstDevCfg->stI2cCfg, &request);
         if (request.status_code == HalStatusNotAvail) return 0;
@@ -121,14 +114,14 @@ int readOnQuorn(BoardId id, const Chip& chip, const SensorCfg& sensor) {
 }
 
 int readSingleChip(BoardId id, const Chip& chip, const SensorCfg& sensor, uint8_t reg) {
-    if (id == board::kBirch && isNamed(sensor, kInletName)) return readBirchInlet(chip);
+    if (id == board::kBirch && isNamed(sensor, emc::kInletName)) return readBirchInlet(chip);
     if (board::isOneOf(id, board::kQuornFamily)) return readOnQuorn(id, chip, sensor);
 
     Hal& request = chip.request();
     if (emc::readByte(chip, reg).refused()) return 0;
     const bool belowZero = signExtend(request.pword[0], 8) < 0;
     if (id == board::k01052301 && belowZero &&
-        equals(request.pstSensorInfo->SensorName, kInletName)) {
+        equals(request.pstSensorInfo->SensorName, emc::kInletName)) {
         request.pword[0] = 0;
     }
     return 0;

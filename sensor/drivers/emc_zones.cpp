@@ -8,9 +8,9 @@
 #include "sensor/drivers/emc.hpp"
 #include "sensor/drivers/emc_init.h"
 #include "sensor/drivers/emc_temperature.h"
-#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/request.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 

@@ -6,11 +6,11 @@
 #include "platform/sensor_services.h"
 #include "platform/zones.h"
 #include "sensor/drivers/emc.hpp"
-#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/framework/card_lookup.h"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/private_areas.hpp"
 #include "sensor/framework/request.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 
@@ -93,17 +93,14 @@ constexpr uint8_t kTwoDiodeBackplanes[] = {0x07, 0x0B, 0xA8, 0xD9, 0xEA};
 
 int readNeedingEitherDiode(const Chip& chip) {
     Hal& request = chip.request();
-    uint8_t warmest = 0;
-    bool valid = false;
+    std::optional<uint8_t> warmest;
     for (uint8_t reg : {emc::kRegExternal1, emc::kRegExternal2}) {
         const Outcome outcome = emc::readByte(chip, reg);
         if (outcome.refused()) return 0;
-        if (!outcome) continue;
-        valid = true;
-        warmest = std::max(warmest, request.pword[0]);
+        if (outcome) keepHighest(warmest, request.pword[0]);
     }
-    request.pword[0] = warmest;
-    return report(request, valid ? HalStatusValid : HalStatusWriteFail);
+    request.pword[0] = warmest.value_or(0);
+    return report(request, warmest ? HalStatusValid : HalStatusWriteFail);
 }
 
 }  // namespace

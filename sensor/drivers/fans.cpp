@@ -5,9 +5,9 @@
 
 #include "platform/board_ids.hpp"
 #include "platform/fans.h"
-#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/framework/private_areas.hpp"
 #include "sensor/framework/request.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 

@@ -7,10 +7,11 @@
 #include "platform/inventory.h"
 #include "sensor/drivers/ina3221.h"
 #include "sensor/drivers/power_monitor.hpp"
-#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/framework/lookup.hpp"
+#include "sensor/framework/records.hpp"
 #include "sensor/framework/request.hpp"
 #include "sensor/framework/scaling.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 
@@ -50,8 +51,7 @@ int readVoltage(Hal& request, const SensorCfg& sensor, BoardId id) {
 
     request.ucSlaveAddr = kIna3221Slave;
     const int result = SIVO_DEVIna3221VoltRead(&request, &route, route.ucSwitchLevel);
-    if (result == 0 && id == board::kElgin &&
-        equals(sensor.stCommonCfg.szSensorInternalName, "HDD_BP2_12V")) {
+    if (result == 0 && id == board::kElgin && isNamed(sensor, "HDD_BP2_12V")) {
         request.pword[0] = lowByte(request.pword[0] + kElginBackplane2Offset);
     }
     return result;

@@ -8,6 +8,7 @@
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/private_areas.hpp"
 #include "sensor/framework/scaling.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 using namespace sivo::ina3221;
@@ -72,7 +73,7 @@ uint32_t powerOfTen(int exponent) {
 uint8_t dataType(const SensorCfg& sensor) { return lowByte(sensor.stCommonCfg.uiSensorDataType); }
 
 int refuseDataType(const SensorCfg& sensor) {
-    SIVO_LOG(DiagCritical, "unsupport ucSensorType:%d\n", dataType(sensor));
+    logUnsupportedType(dataType(sensor));
     return -1;
 }
 
@@ -137,8 +138,7 @@ int SIVO_SenIna3221Read(Hal* pstHal) {
     if (!sensor) return -1;
 
     I2cCfg& route = sensor->pstDevCfg->stI2cCfg;
-    aimAt(*pstHal, route);
-    pstHal->ucReg = pstHal->pucWriteBuf[0] = sensor->stCommonCfg.ucI2cDeviceReg;
+    aimAtRegisterOf(*pstHal, *sensor);
 
     const BoardId id = board::current();
     if (id == board::kFennel) return readOnFennel(pstHal, *sensor);
@@ -191,8 +191,7 @@ int CheckNeedGpuTotalPower() { return board::isOneOf(board::current(), kGpuServi
 
 int SIVO_DEVIna3221GPUPowerRead(Hal* pstHal, I2cCfg* pstI2cCfg, uint32_t uiSwitchLevel) {
     if (!hasRequestAndRoute(pstHal, pstI2cCfg)) return -1;
-    pstHal->uiWriteLen = 1;
-    pstHal->uiReadLen = 2;
+    setReadLengths(*pstHal, 2);
 
     const std::optional<double> watts = gpuWatts(*pstHal, *pstI2cCfg, uiSwitchLevel);
     if (!watts) return -1;

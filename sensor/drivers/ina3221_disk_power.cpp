@@ -5,6 +5,7 @@
 #include "sensor/drivers/ina3221.h"
 #include "sensor/drivers/ina3221.hpp"
 #include "sensor/framework/fitted_cards.hpp"
+#include "sensor/framework/hops.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/scaling.hpp"
 
@@ -28,7 +29,6 @@ constexpr uint8_t kA0Supply = 0x82;
 constexpr uint8_t kA0Sda = 0x84;
 constexpr uint8_t kA0Scl = 0x86;
 
-constexpr uint8_t kFirstMultiplexer = 0xE0;
 constexpr uint8_t kSecondMultiplexer = 0xE2;
 
 // ---- The cards
@@ -83,7 +83,7 @@ struct Monitors {
 double zavokWatts(double mainRailWatts) {
     // Their watts are taken off once, however many are fitted.
     static constexpr uint8_t kFiveWattBackplanes[] = {0x35, 0x36};
-    const BoardCard* fiveWatts = findIf(listedBackplanes(), [](const BoardCard& backplane) {
+    const bool fiveWatts = anyOf(listedBackplanes(), [](const BoardCard& backplane) {
         return backplane.ucPresent == 1 && contains(kFiveWattBackplanes, backplane.ucType);
     });
     return mainRailWatts + 7.68 - (fiveWatts ? 5.0 : 0.0);
@@ -123,8 +123,7 @@ double family8205Watts(const Monitors& monitors) {
     static constexpr uint8_t kBuses[] = {3, 10};
     I2cCfg& route = monitors.route;
     route.ucSwitchLevel = 1;
-    route.ucSwitchSlave[0] = kFirstMultiplexer;
-    route.PortVal[0] = 6;
+    addHop(route, 0, {kBoardMultiplexer, 6});
     route.ucDeviceSlave[0] = kA0Scl;
 
     double watts = 0;
@@ -141,10 +140,8 @@ double cedarWatts(const Monitors& monitors) {
     I2cCfg& route = monitors.route;
     route.ucBusNum = 10;
     route.ucSwitchLevel = 2;
-    route.ucSwitchSlave[0] = kFirstMultiplexer;
-    route.PortVal[0] = 1;
-    route.ucSwitchSlave[1] = kSecondMultiplexer;
-    route.PortVal[1] = 6;
+    addHop(route, 0, {kBoardMultiplexer, 1});
+    addHop(route, 1, {kSecondMultiplexer, 6});
     route.ucDeviceSlave[0] = kA0Scl;
 
     double watts = monitors.watts(kA0Scl, 2);
@@ -294,8 +291,7 @@ int SIVO_DevIna3221HDDTotalPowerRead(Hal* pstHal, I2cCfg* pstI2cCfg, uint32_t ui
         return -1;
     }
     pstHal->status_code = HalStatusValid;
-    pstHal->uiWriteLen = 1;
-    pstHal->uiReadLen = 2;
+    setReadLengths(*pstHal, 2);
 
     const BoardId id = board::current();
     if (g_ucHDDPreNum == 0 && !board::isOneOf(id, board::k8205Family)) return leaveByte(*pstHal, 0);

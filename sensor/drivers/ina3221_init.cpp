@@ -3,10 +3,10 @@
 #include "platform/raid_card.h"
 #include "sensor/drivers/ina3221.h"
 #include "sensor/drivers/ina3221.hpp"
-#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/framework/element.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/private_areas.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 
@@ -64,9 +64,9 @@ bool isOnFittedRiser(const DevCfg& device) {
 }
 
 bool listsCard(std::span<const XmlBoardType> rows, uint8_t boardType, uint8_t cardType) {
-    return findIf(rows, [&](const XmlBoardType& row) {
-               return row.uiValue == boardType && row.uiCardType == cardType;
-           }) != nullptr;
+    return anyOf(rows, [&](const XmlBoardType& row) {
+        return row.uiValue == boardType && row.uiCardType == cardType;
+    });
 }
 
 bool isRaidCardFitted(uint8_t boardType) {
@@ -120,12 +120,8 @@ bool isFitted(const DevCfg& device) {
 // Low byte first, against the chip's order: board files hold values made for it.
 void writeIfGiven(const Chip& chip, uint8_t reg, uint16_t value) {
     if (value == kNotGiven) return;
-    Hal& request = chip.request();
-    request.ucReg = reg;
-    request.pucWriteBuf[0] = lowByte(value);  // the transfer moves it behind the register
-    request.pucWriteBuf[2] = highByte(value);
-    request.uiWriteLen = 3;
-    chip.transfer(I2cOpWrite);
+    const uint8_t frame[] = {reg, lowByte(value), highByte(value)};
+    chip.writeFrame(frame);
 }
 
 }  // namespace

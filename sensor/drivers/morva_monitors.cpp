@@ -4,6 +4,7 @@
 #include "sensor/drivers/morva.hpp"
 #include "sensor/drivers/power_monitor.hpp"
 #include "sensor/drivers/setup_writer.hpp"
+#include "sensor/framework/hops.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/request.hpp"
 #include "sensor/framework/scaling.hpp"
@@ -50,7 +51,7 @@ const SensorCfg* sensorOnCard(Hal* request, const Complaint& noRequest,
 
 void setUpOnce(uint8_t& tried, std::span<const MorvaWrite> writes, const SetupWording& wording) {
     if (tried != 0) return;
-    const SetupWriter writer(firstHops(recordHeader(g_astPcieSpePreInfo, 0), 1), wording);
+    const SetupWriter writer(firstHops(fullRouteHeader(g_astPcieSpePreInfo, 0), 1), wording);
     if (writer.openPath()) {
         for (const MorvaWrite& write : writes) writer.write(write.ucSlaveAddr, write.aucFrame);
     }

@@ -9,6 +9,7 @@
 #include "sensor/drivers/redriver.hpp"
 #include "sensor/drivers/redriver_equaliser.hpp"
 #include "sensor/drivers/sas_redriver.h"
+#include "sensor/framework/hops.hpp"
 #include "sensor/framework/i2c.hpp"
 #include "sensor/framework/request.hpp"
 
@@ -50,7 +51,7 @@ void writeItem(const SetupWriter& writer, const RedrvItem& item) {
 }
 
 void writeRecord(const TarnPcieRedrvCfg& record) {
-    const SetupWriter writer(recordHeader(record, 0), kWording);
+    const SetupWriter writer(fullRouteHeader(record, 0), kWording);
     if (!writer.openPath()) return;
     for (const RedrvItem& item : itemsOf(record)) {
         if (isSupplied(item)) writeItem(writer, item);

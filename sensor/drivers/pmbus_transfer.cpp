@@ -48,8 +48,7 @@ PecRead::Outcome transferWithPec(Hal& request) {
 
 PecRead readCommand(Hal& request, uint8_t command, uint32_t dataBytes) {
     request.pucWriteBuf[0] = command;
-    request.uiWriteLen = 1;
-    request.uiReadLen = dataBytes;
+    setReadLengths(request, dataBytes);
     const PecRead::Outcome outcome = transferWithPec(request);
     return {outcome, loadU16(request.pword)};
 }

@@ -12,10 +12,8 @@ Word readWord(Hal& request, const I2cCfg& route, uint32_t level, int line) {
 }
 
 void prepareWordRead(Hal& request, const SensorCfg& sensor) {
-    aimAt(request, sensor.pstDevCfg->stI2cCfg);
-    request.ucReg = request.pucWriteBuf[0] = sensor.stCommonCfg.ucI2cDeviceReg;
-    request.uiWriteLen = 1;
-    request.uiReadLen = 2;
+    aimAtRegisterOf(request, sensor);
+    setReadLengths(request, 2);
 }
 
 std::optional<Word> readWordToScale(Hal& request, const I2cCfg& route, uint32_t level,

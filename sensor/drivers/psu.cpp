@@ -6,6 +6,7 @@
 #include "sensor/drivers/pmbus.hpp"
 #include "sensor/drivers/pmbus_transfer.hpp"
 #include "sensor/drivers/psu.hpp"
+#include "sensor/framework/hops.hpp"
 #include "sensor/framework/i2c.hpp"
 #include "sensor/framework/private_areas.hpp"
 #include "sensor/framework/request.hpp"
@@ -38,11 +39,7 @@ uint16_t hundredths(double value) { return truncatedWord(value * 100); }
 enum DirectPort : uint8_t { kVinPort = 1, kVoutPort = 2, kTemperaturePort = 3 };
 
 // The device record keeps the change.
-void routeTo(DirectPort port, I2cCfg& route) {
-    constexpr uint8_t kMultiplexer = 0xE0;
-    route.ucSwitchSlave[0] = kMultiplexer;
-    route.PortVal[0] = port;
-}
+void routeTo(DirectPort port, I2cCfg& route) { addHop(route, 0, {kBoardMultiplexer, port}); }
 
 int readDirectTemperature(Hal& request, I2cCfg& route, uint8_t command) {
     routeTo(kTemperaturePort, route);
@@ -127,23 +124,21 @@ int readHottest(Hal& request, I2cCfg& route, BoardId id) {
     const uint8_t firstSlave = request.ucSlaveAddr;
     const uint8_t hostsInstance = info.EntityInstance;
 
-    uint8_t hottest = 0;
-    bool anyRead = false;
+    std::optional<uint8_t> hottest;
     for (int i = 0; i < count; ++i) {
         request.ucSlaveAddr = lowByte(firstSlave + i * kSlaveStep);
         if (board::isOneOf(id, kEntityIndexedBoards)) {
             info.EntityInstance = lowByte(kFirstEntityInstance + i);
         }
         if (SIVO_DevPSUTempRead(&request, &route) == 0 && request.status_code == HalStatusValid) {
-            hottest = std::max(hottest, request.pword[0]);
-            anyRead = true;
+            keepHighest(hottest, request.pword[0]);
         }
     }
 
     request.ucSlaveAddr = firstSlave;
     info.EntityInstance = hostsInstance;
-    storeU16(request.pword, hottest);
-    return report(request, anyRead ? HalStatusValid : HalStatusReadFail);
+    storeU16(request.pword, hottest.value_or(0));
+    return report(request, hottest ? HalStatusValid : HalStatusReadFail);
 }
 
 // ---- Voltage, current and fan

@@ -42,20 +42,14 @@ constexpr ChannelName kShortChannelNames[] = {
     "PSU2_PIN", "PSU2_POUT", "PSU3_PIN", "PSU3_POUT",
 };
 
-std::optional<int> positionIn(std::span<const ChannelName> names, const char* name) {
-    const auto* found = findIf(names, [&](const char* known) { return equals(known, name); });
-    if (!found) return std::nullopt;
-    return static_cast<int>(found - names.data());
-}
-
 bool knowsShortNames(BoardId id) {
     constexpr uint8_t kSeriesWithShortNames = 5;
     return id == board::kFennel || lowByte(id >> 16) == kSeriesWithShortNames;
 }
 
 std::optional<int> channelNamed(const char* name, BoardId id) {
-    const std::optional<int> channel = positionIn(kChannelNames, name);
-    return channel || !knowsShortNames(id) ? channel : positionIn(kShortChannelNames, name);
+    const auto channel = positionOfName(kChannelNames, name);
+    return channel || !knowsShortNames(id) ? channel : positionOfName(kShortChannelNames, name);
 }
 
 uint16_t wattsOf(uint16_t word, BoardId id) {

@@ -25,7 +25,7 @@ inline std::span<const RedrvItem> itemsOf(const TarnRedrvCfg& record) {
 inline bool isSupplied(const RedrvItem& item) { return item.ucSlaveAddr != 0; }
 
 inline bool hasSuppliedItems(const TarnRedrvCfg& record) {
-    return findIf(itemsOf(record), isSupplied) != nullptr;
+    return anyOf(itemsOf(record), isSupplied);
 }
 
 // The board's row if it has records; otherwise null, logged under the operation's name.

@@ -4,6 +4,7 @@
 #include "platform/cpld.h"
 #include "sensor/drivers/emc.hpp"
 #include "sensor/drivers/riser_rules.h"
+#include "sensor/framework/hops.hpp"
 #include "sensor/framework/log.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/numbers.hpp"
@@ -106,11 +107,9 @@ constexpr RegisterRule kQuornRules[] = {
 
 std::optional<uint8_t> actualRegister(std::span<const RegisterRule> rules,
                                       const FittedRisers& risers, const SensorCommonCfg& sensor) {
-    const auto isSensor = [&](const char* name) {
-        return equals(name, sensor.szSensorInternalName);
-    };
     for (const RegisterRule& rule : rules) {
-        if (!risers.has(rule.riser) || !findIf(rule.sensors, isSensor)) continue;
+        if (!risers.has(rule.riser) || !positionOfName(rule.sensors, sensor.szSensorInternalName))
+            continue;
         const Rewiring* wire = findBy(rule.wiring, &Rewiring::described, sensor.ucI2cDeviceReg);
         if (wire) return wire->actual;
         if (rule.others == kOthersMissing) return std::nullopt;
@@ -123,7 +122,7 @@ constexpr Riser kRisersWithPresenceFlags[] = {{1, 5}, {2, 5}, {3, 11}};
 
 bool isSlotEmpty(const FittedRisers& risers, uint8_t slot) {
     if (slot < 1 || slot > RiserSlotCount) return false;
-    if (!findIf(kRisersWithPresenceFlags, [&](Riser riser) { return risers.has(riser); })) {
+    if (!anyOf(kRisersWithPresenceFlags, [&](Riser riser) { return risers.has(riser); })) {
         return false;
     }
     uint8_t flag = 0xFF;
@@ -218,8 +217,7 @@ int SIVO_SenReadForDunmoreNewRiser(const char* szInternalName, I2cCfg* pstI2cCfg
         if (!risers.has(way.riser) || !equals(szInternalName, way.sensor)) continue;
         pstI2cCfg->ucSwitchLevel = 2;
         pstI2cCfg->PortVal[0] = way.boardPort;
-        pstI2cCfg->ucSwitchSlave[1] = kRiserMultiplexer;
-        pstI2cCfg->PortVal[1] = way.riserPort;
+        addHop(*pstI2cCfg, 1, {kRiserMultiplexer, way.riserPort});
         if (way.bus) pstI2cCfg->ucBusNum = *way.bus;
         if (way.reg) (*ppucWriteBuf)[0] = *way.reg;
     }

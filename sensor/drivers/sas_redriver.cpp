@@ -9,6 +9,7 @@
 #include "platform/pcie_cards.h"
 #include "sensor/drivers/redriver.hpp"
 #include "sensor/framework/card_lookup.h"
+#include "sensor/framework/hops.hpp"
 #include "sensor/framework/request.hpp"
 
 using namespace sivo;
@@ -49,7 +50,7 @@ constexpr uint16_t kCpldClearBit = 0x7C4;
 constexpr unsigned kClearPulseSeconds = 2;
 
 bool isFilledIn(const SasRedrvWrite& write) {
-    return findIf(write.aucBytes, [](uint8_t byte) { return byte != 0; }) != nullptr;
+    return anyOf(write.aucBytes, [](uint8_t byte) { return byte != 0; });
 }
 
 int writeRecords(const SasRedrvCfg* records, uint32_t count, const Variant& variant,
@@ -60,7 +61,7 @@ int writeRecords(const SasRedrvCfg* records, uint32_t count, const Variant& vari
     }
     for (const SasRedrvCfg& record : listOf(records, count)) {
         if (record.ucSlaveAddr == 0) continue;
-        I2cMsgHdr header = recordHeader(record, record.ucSlaveAddr);
+        I2cMsgHdr header = fullRouteHeader(record, record.ucSlaveAddr);
         if (!variant.sendsUnusedHops) header = firstHops(header, record.ucSwitchLevel);
         if (firstPort) header.PortVal[0] = *firstPort;
 
@@ -101,7 +102,7 @@ bool usesNewCedarLists(BoardId id) {
 }
 
 bool writeCedarRecord(const TarnSasRedrvCfg& record) {
-    const SetupWriter writer(recordHeader(record, 0), kCedarWording);
+    const SetupWriter writer(fullRouteHeader(record, 0), kCedarWording);
     if (!writer.openPath()) return false;
     for (const RedrvItem& item : itemsOf(record)) {
         if (!isSupplied(item)) continue;

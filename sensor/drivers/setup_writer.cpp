@@ -32,12 +32,4 @@ bool SetupWriter::isOpen(int result) const {
     return false;
 }
 
-I2cMsgHdr firstHops(I2cMsgHdr header, uint8_t hops) {
-    for (int hop = hops; hop < I2cMaxSwitchLevel; ++hop) {
-        header.ucSwitchSlave[hop] = 0;
-        header.PortVal[hop] = 0;
-    }
-    return header;
-}
-
 }  // namespace sivo

@@ -37,24 +37,4 @@ private:
     const SetupWording& wording_;
 };
 
-// The header for a table's route record, with all three of its multiplexers.
-template <typename Record>
-constexpr I2cMsgHdr recordHeader(const Record& record, uint8_t slave) {
-    return {record.ucBusNum,
-            slave,
-            record.ucSwitchLevel,
-            {record.ucSwitchSlave[0], record.ucSwitchSlave[1], record.ucSwitchSlave[2]},
-            {record.PortVal[0], record.PortVal[1], record.PortVal[2]},
-            {}};
-}
-
-// The header with zeros for the multiplexers beyond the first `hops`.
-I2cMsgHdr firstHops(I2cMsgHdr header, uint8_t hops);
-
-// A table's list; a NULL pointer is an empty one, whatever its count.
-template <typename Entry>
-constexpr std::span<const Entry> listOf(const Entry* entries, uint32_t count) {
-    return {entries, entries ? count : 0};
-}
-
 }  // namespace sivo

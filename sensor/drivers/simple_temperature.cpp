@@ -1,9 +1,9 @@
 #include "sensor/drivers/simple_temperature.h"
 
-#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/framework/i2c.hpp"
 #include "sensor/framework/private_areas.hpp"
 #include "sensor/framework/request.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 
@@ -63,9 +63,7 @@ bool selectRemoteChannel(Hal& request, const SensorCfg& sensor) {
     const Chip chip(request, *sensor.pstDevCfg);
     request.ucReg = 0;
     logTarget(sensor, request, kMax6696.endsLogLines);
-    const Outcome read = chip.readRegister(max6696::kRegReadConfiguration);
-    if (read.refused()) request.status_code = HalStatusNotAvail;
-    if (!read) return false;
+    if (!chip.showRefusal(chip.readRegister(max6696::kRegReadConfiguration))) return false;
 
     uint8_t& configuration = request.pword[0];
     const uint8_t channel = privateArea<ChannelSensor>(sensor).channel;

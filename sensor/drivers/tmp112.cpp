@@ -43,8 +43,7 @@ int SIVO_SenTMP112Init(Hal* pstHal) {
 
     const Chip chip(*pstHal, *sensor->pstDevCfg);
     pstHal->ucReg = 0;
-    pstHal->uiWriteLen = 1;
-    pstHal->uiReadLen = 1;
+    setReadLengths(*pstHal, 1);
     if (!board::isOneOf(id, kWakingBoards)) return 0;
 
     chip.readRegister(kRegConfiguration);

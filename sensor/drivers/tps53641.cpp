@@ -5,6 +5,7 @@
 #include "sensor/drivers/tps53641_temperature.h"
 #include "sensor/drivers/tps53641_voltage.h"
 #include "sensor/framework/lookup.hpp"
+#include "sensor/framework/records.hpp"
 #include "sensor/framework/request.hpp"
 
 using namespace sivo;
@@ -19,16 +20,15 @@ constexpr char kNamedRegulators[][14] = {"VR_CPU0_VDDQ0", "VR_CPU0_VDDQ1", "VR_C
                                          "VR_CPU1_VDDQ1", "VR_CPU0_VCCIO", "VR_CPU1_VCCIO"};
 
 int readTemperature(Hal* request, const SensorCfg& sensor, BoardId id) {
-    const char* name = sensor.stCommonCfg.szSensorInternalName;
     const I2cCfg* route = &sensor.pstDevCfg->stI2cCfg;
     const uint8_t level = route->ucSwitchLevel;
 
-    if (id == board::kJura && startsWith(name, "DIMM VR")) {
+    if (id == board::kJura && nameStartsWith(sensor, "DIMM VR")) {
         return GetJuraDimmVRTemp(request, route, level);
     }
     if (id == board::kAlder && TARN_GetCustomerId() == kCustomerWithNamedRegulators) {
-        const auto* named =
-            findIf(kNamedRegulators, [&](const char* prefix) { return startsWith(name, prefix); });
+        const auto* named = findIf(
+            kNamedRegulators, [&](const char* prefix) { return nameStartsWith(sensor, prefix); });
         if (named) {
             return GetAlderTovraDimmVRTemp(request, route, level,
                                            lowByte(named - kNamedRegulators));

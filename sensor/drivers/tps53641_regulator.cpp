@@ -1,9 +1,9 @@
 #include "sensor/drivers/tps53641_regulator.hpp"
 
 #include "sensor/drivers/pmbus.hpp"
-#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/drivers/tps53641_transport.h"
 #include "sensor/framework/request.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 namespace sivo::tps53641 {
 
@@ -31,7 +31,7 @@ int finishReading(Hal& request, int readerResult) {
 }
 
 int rejectDataType(uint32_t dataType) {
-    SIVO_LOG(DiagCritical, "unsupport ucSensorType:%d\n", dataType);
+    logUnsupportedType(dataType);
     return -1;
 }
 

@@ -7,11 +7,11 @@
 #include "platform/customer_ids.hpp"
 #include "platform/regulators.h"
 #include "sensor/drivers/pmbus.hpp"
-#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/drivers/tps53641_regulator.hpp"
 #include "sensor/drivers/tps53641_transport.h"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/request.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 using namespace sivo::tps53641;

@@ -50,9 +50,9 @@ constexpr Component kComponents[] = {
 };
 constexpr Component kOtherComponent{.namePrefix = ""};
 
-const Component& componentOf(const SensorCommonCfg& sensor) {
+const Component& componentOf(const SensorCfg& sensor) {
     for (const Component& component : kComponents) {
-        if (startsWith(sensor.szSensorInternalName, component.namePrefix)) return component;
+        if (nameStartsWith(sensor, component.namePrefix)) return component;
     }
     return kOtherComponent;
 }
@@ -95,7 +95,7 @@ void releaseFansIfNoAlert() {
     const auto alerts = [](const Component& component) {
         return component.failures && *component.failures == kFailuresForAlert;
     };
-    if (!findIf(kComponents, alerts)) g_bFlagFan = 0;
+    if (!anyOf(kComponents, alerts)) g_bFlagFan = 0;
 }
 
 int reportNoTemperature(Hal& request) {
@@ -150,5 +150,5 @@ int SIVO_SenEmcUMBOVEXARead(Hal* pstHal) {
         return reject(*pstHal, HalStatusNotAvail);
     }
     if (!aimAtCard(*card, *pstHal, route)) return -1;
-    return readComponent(chip, componentOf(common), common.ucI2cDeviceReg);
+    return readComponent(chip, componentOf(*sensor), common.ucI2cDeviceReg);
 }

@@ -6,6 +6,7 @@
 #include "platform/cards.h"
 #include "platform/cpld.h"
 #include "sensor/drivers/emc.hpp"
+#include "sensor/framework/hops.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/request.hpp"
 
@@ -115,10 +116,8 @@ bool hasSingleUpperZone() {
 int readSingleUpperZone(Hal& request, I2cCfg& route) {
     route.ucBusNum = request.ucBusNum = 6;
     route.ucSwitchLevel = 2;
-    route.ucSwitchSlave[0] = 0xE0;
-    route.PortVal[0] = 2;
-    route.ucSwitchSlave[1] = 0xE2;
-    route.PortVal[1] = 3;
+    addHop(route, 0, {kBoardMultiplexer, 2});
+    addHop(route, 1, {0xE2, 3});
     return readHighest(request, route, route.ucSwitchLevel);
 }
 
@@ -212,7 +211,7 @@ void Get_4GPURiserBackupTemp(Hal* pstHal) {
         pstHal->pucWriteBuf[0] = chip.ucReg;
         pstHal->uiReadLen = 1;
         if (i2c::writeRead(chip.stI2cHdr, {pstHal->pucWriteBuf, 1}, {pstHal->pword, 1}) >= 0) {
-            highest = std::max(highest.value_or(0), pstHal->pword[0]);
+            keepHighest(highest, pstHal->pword[0]);
         }
     }
     const bool plausible = highest && *highest <= emc::kHighestPlausible;

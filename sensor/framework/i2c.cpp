@@ -11,7 +11,7 @@ static_assert(sizeof(I2cMsgHdr) == 12);
 
 bool isValidLevel(uint8_t level, int line) {
     if (level <= I2cMaxSwitchLevel) return true;
-    DiagLogOut(DiagCritical, line, kSourceName, "ucSwitchLevel:%d is error\n", level);
+    logBadLevel(level, line);
     return false;
 }
 
@@ -83,6 +83,21 @@ Outcome Chip::writeRegister(uint8_t reg, uint8_t value, int line) const {
     return transfer(I2cOpWrite, line);
 }
 
+Outcome Chip::writeFrame(std::span<const uint8_t> frame, int line) const {
+    // The transfer moves byte 0 of the buffer, and no other, behind the register.
+    request_.ucReg = frame[0];
+    request_.pucWriteBuf[0] = frame[1];
+    std::ranges::copy(frame.subspan(2), request_.pucWriteBuf + 2);
+    request_.uiWriteLen = static_cast<uint32_t>(frame.size());
+    return transfer(I2cOpWrite, line);
+}
+
+Outcome Chip::read(uint32_t length, int line) const {
+    request_.uiWriteLen = 0;
+    request_.uiReadLen = length;
+    return transfer(I2cOpRead, line);
+}
+
 Outcome Chip::writeRead(std::span<const uint8_t> bytes, uint32_t length, int line) const {
     std::ranges::copy(bytes, request_.pucWriteBuf);
     request_.uiWriteLen = static_cast<uint32_t>(bytes.size());
@@ -90,16 +105,21 @@ Outcome Chip::writeRead(std::span<const uint8_t> bytes, uint32_t length, int lin
     return transfer(I2cOpWriteRead, line);
 }
 
+Chip prepareByteRead(Hal& request, const SensorCfg& sensor, uint8_t reg) {
+    request.ucReg = 0;
+    request.pucWriteBuf[0] = reg;
+    setReadLengths(request, 1);
+    return {request, *sensor.pstDevCfg};
+}
+
+void logBadLevel(int level, int line) {
+    DiagLogOut(DiagCritical, line, kSourceName, "ucSwitchLevel:%d is error\n", level);
+}
+
 std::optional<I2cMsgHdr> routeHeader(uint8_t bus, uint8_t slave, uint8_t level, const I2cCfg& route,
                                      int line) {
     if (!isValidLevel(level, line)) return std::nullopt;
     return headerOf(bus, slave, level, route);
-}
-
-I2cMsgHdr fullRouteHeader(const I2cCfg& route, uint8_t slave) {
-    I2cMsgHdr header = headerOf(route.ucBusNum, slave, I2cMaxSwitchLevel, route);
-    header.ucSwitchLevel = route.ucSwitchLevel;
-    return header;
 }
 
 int i2c::write(const I2cMsgHdr& header, std::span<const uint8_t> bytes, int line) {

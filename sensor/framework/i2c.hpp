@@ -38,6 +38,18 @@ inline void aimAt(Hal& request, const I2cCfg& route) {
     request.ucSlaveAddr = route.ucDeviceSlave[0];
 }
 
+// The same for the sensor's device, with the sensor's register in ucReg and in the write buffer.
+inline void aimAtRegisterOf(Hal& request, const SensorCfg& sensor) {
+    aimAt(request, sensor.pstDevCfg->stI2cCfg);
+    request.ucReg = request.pucWriteBuf[0] = sensor.stCommonCfg.ucI2cDeviceReg;
+}
+
+// The lengths of a write-read that names a register and reads `length` bytes of it.
+inline void setReadLengths(Hal& request, uint32_t length) {
+    request.uiWriteLen = 1;
+    request.uiReadLen = length;
+}
+
 // A chip reached with the request's bus, slave and buffers. What is read lands in pword.
 // The level is fixed when the handle is made; multiplexer addresses and ports are the route's at
 // the time of each transfer.
@@ -61,16 +73,28 @@ public:
 
     Outcome readRegister(uint8_t reg, uint32_t length = 1, int line = __builtin_LINE()) const {
         request_.pucWriteBuf[0] = reg;
-        request_.uiWriteLen = 1;
-        request_.uiReadLen = length;
+        setReadLengths(request_, length);
         return transfer(I2cOpWriteRead, line);
     }
     Outcome writeRegister(uint8_t reg, uint8_t value, int line = __builtin_LINE()) const;
+
+    // A register write of several bytes: the frame is the register and then its data.
+    Outcome writeFrame(std::span<const uint8_t> frame, int line = __builtin_LINE()) const;
+
+    // Reads without naming a register.
+    Outcome read(uint32_t length, int line = __builtin_LINE()) const;
     // Sends the bytes as they are, then reads `length` bytes if that is not 0.
     Outcome writeRead(std::span<const uint8_t> bytes, uint32_t length,
                       int line = __builtin_LINE()) const;
     Outcome write(std::initializer_list<uint8_t> bytes, int line = __builtin_LINE()) const {
         return writeRead(bytes, 0, line);
+    }
+
+    // Gives a refused transfer the status "not available", so that old bytes cannot pass for a
+    // reading.
+    Outcome showRefusal(Outcome outcome) const {
+        if (outcome.refused()) request_.status_code = HalStatusNotAvail;
+        return outcome;
     }
 
 private:
@@ -82,6 +106,12 @@ private:
     uint8_t level_;
 };
 
+// The sensor's chip, with the request set up to read one byte of this register.
+Chip prepareByteRead(Hal& request, const SensorCfg& sensor, uint8_t reg);
+
+// The line with which a route of too many levels is refused.
+void logBadLevel(int level, int line = __builtin_LINE());
+
 // The header for the route's first `level` multiplexers, with zeros beyond them. A level above 3,
 // which the board description can give, is logged and has no header.
 std::optional<I2cMsgHdr> routeHeader(uint8_t bus, uint8_t slave, uint8_t level, const I2cCfg& route,
@@ -92,10 +122,6 @@ inline std::optional<I2cMsgHdr> routeHeader(const Hal& request, const I2cCfg& ro
                                             int line = __builtin_LINE()) {
     return routeHeader(request.ucBusNum, request.ucSlaveAddr, route.ucSwitchLevel, route, line);
 }
-
-// The header with all three multiplexers of the route, whatever its level. The level is not
-// checked.
-I2cMsgHdr fullRouteHeader(const I2cCfg& route, uint8_t slave);
 
 // Each gives the handler's own result (see platform/i2c.h) and touches no status.
 namespace i2c {

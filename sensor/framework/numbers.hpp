@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace sivo {
 
@@ -47,6 +48,12 @@ constexpr uint16_t truncatedWord(double value) { return lowWord(saturate<uint32_
 constexpr int signExtend(uint32_t value, int bits) {
     const uint32_t sign = 1U << (bits - 1);
     return static_cast<int>(((value & (2 * sign - 1)) ^ sign) - sign);
+}
+
+// One step of a running maximum, which is empty until it has had a value.
+template <typename Value>
+constexpr void keepHighest(std::optional<Value>& highest, Value value) {
+    if (!highest || value > *highest) highest = value;
 }
 
 }  // namespace sivo

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "sensor/framework/lookup.hpp"
 #include "sensor/framework/sivo.h"
 
 namespace sivo {
@@ -18,6 +19,14 @@ inline std::span<SensorCfg> sensorRecords() {
 }
 inline std::span<DevCfg> deviceRecords() {
     return {g_pstDevCfgTbl, static_cast<size_t>(g_iTotalDevs)};
+}
+
+// These two look at the sensor's internal name.
+inline bool isNamed(const SensorCfg& sensor, const char* name) {
+    return equals(sensor.stCommonCfg.szSensorInternalName, name);
+}
+inline bool nameStartsWith(const SensorCfg& sensor, const char* prefix) {
+    return startsWith(sensor.stCommonCfg.szSensorInternalName, prefix);
 }
 
 // Allocates zeroed records. For a count of 0 calloc may give null, which is no failure.

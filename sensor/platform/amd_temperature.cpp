@@ -78,7 +78,7 @@ Degrees readHottestOfProcessor(Hal& request, uint8_t level, const I2cCfg& route)
     Degrees hottest;
     for (int i = 0; i < kSensorsPerProcessor; ++i, request.ucSlaveAddr += kSlaveStep) {
         request.status_code = HalStatusValid;
-        if (chip.transfer(I2cOpWriteRead)) hottest = std::max(hottest, Degrees(request.pword[0]));
+        if (chip.transfer(I2cOpWriteRead)) keepHighest(hottest, request.pword[0]);
     }
     return hottest;
 }
@@ -92,7 +92,7 @@ bool belongsToAbsentCpu(const SensorInfo& info, BoardId id) {
     if (!board::isOneOf(id, kOptionalSecondCpuBoards)) return false;
     uint8_t present = 0;
     TARN_Get_CpuPreState(kSecondCpu, &present);
-    return present == 0 && std::ranges::any_of(kSecondCpuDimms, [&](const auto& dimms) {
+    return present == 0 && anyOf(kSecondCpuDimms, [&](const auto& dimms) {
                return info.EntityID == dimms.entity && info.EntityInstance >= dimms.firstInstance &&
                       info.EntityInstance <= dimms.lastInstance;
            });
@@ -116,11 +116,8 @@ int SIVO_SenAMDRead(Hal* pstHal) {
     if (!sensor) return -1;
 
     I2cCfg& route = sensor->pstDevCfg->stI2cCfg;
-    aimAt(*pstHal, route);
-    pstHal->ucReg = sensor->stCommonCfg.ucI2cDeviceReg;
-    pstHal->pucWriteBuf[0] = pstHal->ucReg;
-    pstHal->uiWriteLen = 1;
-    pstHal->uiReadLen = 1;
+    aimAtRegisterOf(*pstHal, *sensor);
+    setReadLengths(*pstHal, 1);
 
     const SpecialTempRead* row = findBy(g_apsAMDTempGet, &SpecialTempRead::uiSensorDataType,
                                         sensor->stCommonCfg.uiSensorDataType);
@@ -203,7 +200,7 @@ int SIVO_AMDAllDimmOfACPUTempRead(uint8_t ucSwitchLevel, Hal* pstHal, I2cCfg* ps
         pstI2cCfg->PortVal[0] = port;
         pstHal->ucSlaveAddr = firstSlave;
         if (SIVO_AMDDimmTempRead(ucSwitchLevel, pstHal, pstI2cCfg) == 0) {
-            hottest = std::max(hottest, Degrees(pstHal->pword[0]));
+            keepHighest(hottest, pstHal->pword[0]);
         }
     }
     pstI2cCfg->PortVal[0] = firstPort;

@@ -91,7 +91,7 @@ int GetSwitchlevel2Temp(Hal* pstHal, uint8_t ucSwitchLevel, I2cCfg* pstI2cCfg,
                         const PcieCardInfo* pstPcieCardInfo) {
     if (!hasCardArguments(pstHal, pstI2cCfg, pstPcieCardInfo)) return -1;
     if (!hasRoomForHop(ucSwitchLevel)) {
-        SIVO_LOG(DiagCritical, "ucSwitchLevel:%d is error\n", ucSwitchLevel);
+        logBadLevel(ucSwitchLevel);
         return -1;
     }
     const char* deviceId = pstPcieCardInfo->szDeviceId;

@@ -1,5 +1,6 @@
 #include "sensor/platform/cruxo.h"
 
+#include "sensor/framework/hops.hpp"
 #include "sensor/framework/i2c.hpp"
 #include "sensor/framework/request.hpp"
 

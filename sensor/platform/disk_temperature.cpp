@@ -5,11 +5,11 @@
 #include "platform/board_ids.hpp"
 #include "platform/customer_ids.hpp"
 #include "platform/storage.h"
-#include "sensor/drivers/sensor_log.hpp"
 #include "sensor/framework/i2c.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/request.hpp"
 #include "sensor/framework/scaling.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 
@@ -75,11 +75,6 @@ int readDiskGroup(Hal& request, uint8_t dataType, bool singleDrives) {
     return report(request, HalStatusValid);
 }
 
-int bayIndexOf(const char* name) {
-    const auto* bay = findIf(kBayNames, [&](const char* bayName) { return equals(bayName, name); });
-    return bay ? static_cast<int>(bay - kBayNames) : 0;
-}
-
 }  // namespace
 
 int SIVO_SenPmcRaidTempRead(Hal* pstHal) {
@@ -87,8 +82,7 @@ int SIVO_SenPmcRaidTempRead(Hal* pstHal) {
     const SensorCfg* sensor = sensorFor(pstHal, __func__);
     if (!sensor) return -1;
 
-    pstHal->ucReg = pstHal->pucWriteBuf[0] = sensor->stCommonCfg.ucI2cDeviceReg;
-    aimAt(*pstHal, sensor->pstDevCfg->stI2cCfg);
+    aimAtRegisterOf(*pstHal, *sensor);
     logTarget(*sensor, *pstHal);
 
     const uint8_t dataType = lowByte(sensor->stCommonCfg.uiSensorDataType);
@@ -96,14 +90,15 @@ int SIVO_SenPmcRaidTempRead(Hal* pstHal) {
     if (dataType == SensorDataTypeBayDisk) {
         return SIVO_HDDBAY_DISKTemp_Read(pstHal) == 0 ? 0 : report(*pstHal, HalStatusReadFail);
     }
-    SIVO_LOG(DiagCritical, "unsupport ucSensorType:%d\n", dataType);
+    logUnsupportedType(dataType);
     return 0;
 }
 
 int SIVO_HDDBAY_DISKTemp_Read(Hal* pstHal) {
     if (!pstHal) return -1;
 
-    const uint8_t degrees = GetBayTempInterface(bayIndexOf(pstHal->pstSensorInfo->SensorName));
+    const auto bay = positionOfName(kBayNames, pstHal->pstSensorInfo->SensorName);
+    const uint8_t degrees = GetBayTempInterface(bay.value_or(0));
     if (degrees == 0 || degrees == UINT8_MAX) return -1;
     pstHal->pword[0] = degrees;
     return report(*pstHal, HalStatusValid);

@@ -4,6 +4,7 @@
 
 #include "platform/bmc_info.h"
 #include "platform/fru.h"
+#include "sensor/framework/hops.hpp"
 #include "sensor/framework/i2c.hpp"
 
 using namespace sivo;
@@ -24,10 +25,7 @@ const BmcFruDevice* findFru(const BmcInfo& bmc, uint8_t id) {
 
 I2cCfg routeTo(const BmcFruDevice& fru) {
     I2cCfg route{};
-    route.ucBusNum = fru.ucBusNum;
-    route.ucSwitchLevel = fru.ucSwitchLevel;
-    std::ranges::copy(fru.ucSwitchSlave, route.ucSwitchSlave);
-    std::ranges::copy(fru.PortVal, route.PortVal);
+    takeRoute(route, fru);
     route.ucDeviceSlaveCnt = 1;
     route.ucDeviceSlave[0] = fru.ucSlaveAddr;
     return route;

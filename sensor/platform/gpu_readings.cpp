@@ -71,12 +71,8 @@ constexpr uint8_t kNoTemperature = 0xFF;
 
 // The host finds the request set up as for a chip, although the value rarely comes from the bus.
 Chip beginReading(Hal& request, const SensorCfg& sensor, uint8_t reg) {
-    request.ucReg = 0;
-    request.pucWriteBuf[0] = reg;
-    request.uiWriteLen = 1;
-    request.uiReadLen = 1;
     request.pword[1] = 0;
-    return {request, *sensor.pstDevCfg};
+    return prepareByteRead(request, sensor, reg);
 }
 
 bool standsFor(const SensorCfg& sensor, const GpuSlotEntry& slot) {
@@ -174,8 +170,8 @@ int SIVO_SenDeltaReadTemp(Hal* pstHal) {
     switch (type) {
         case GpuDeltaGpu:
             if (customerId == kDirectGpuCustomer && board::isOneOf(id, kDirectGpuBoards)) {
-                const bool refused = chip.transfer(I2cOpWriteRead).refused();
-                return refused ? report(*pstHal, HalStatusNotAvail) : 0;
+                chip.showRefusal(chip.transfer(I2cOpWriteRead));
+                return 0;
             }
             return leaveBaseboardReading(*pstHal, askBaseboard(type, index));
         case GpuDeltaLink: return leaveBaseboardReading(*pstHal, linkTemperature(index));

@@ -123,9 +123,8 @@ int fetchPhysicalAddress(uint8_t instance, uint8_t& address) {
 }
 
 bool hasAdapterIn(uint8_t slot, const NetworkDbInfo& network) {
-    return findIf(std::span(network.astAdapters, network.ucAdapterCount),
-                  [&](const NetworkAdapter& row) { return loadU16(row.aucSlotNum) == slot; }) !=
-           nullptr;
+    return anyOf(std::span(network.astAdapters, network.ucAdapterCount),
+                 [&](const NetworkAdapter& row) { return loadU16(row.aucSlotNum) == slot; });
 }
 
 std::optional<uint8_t> endpointOfAdapterIn(uint8_t slot) {
@@ -238,8 +237,7 @@ int SIVO_SenNCSIOverMCTPRead(Hal* pstHal) {
     const SensorCfg* sensor = sensorAt(*pstHal, kBadIndexNoLineEnd);
     if (!sensor) return -1;
 
-    const uint8_t port =
-        startsWith(sensor->stCommonCfg.szSensorInternalName, "NIC_OPT2_Temp") ? 1 : 0;
+    const uint8_t port = nameStartsWith(*sensor, "NIC_OPT2_Temp") ? 1 : 0;
     const std::optional<uint8_t> endpoint = endpointOfFirstCard();
     if (!endpoint) return -1;
     if (GetCableStateByNCSI(*endpoint, port) != 0) return failWith(DiagCritical, "No cable module");

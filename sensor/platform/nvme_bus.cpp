@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include "platform/board_ids.hpp"
+#include "sensor/framework/hops.hpp"
 #include "sensor/framework/numbers.hpp"
-#include "sensor/platform/hops.hpp"
 #include "sensor/platform/nvme_drive.hpp"
 
 using namespace sivo;

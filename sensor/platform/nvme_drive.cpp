@@ -139,8 +139,7 @@ Degrees readPort(Hal& request, I2cMsgHdr header, const PortRule& rule) {
 
     header.ucSlaveAddr = rule.sensorSlave;
     request.pucWriteBuf[0] = rule.sensorRegister;
-    request.uiWriteLen = 1;
-    request.uiReadLen = 2;
+    setReadLengths(request, 2);
     uint16_t word = 0;
     if (SIVO_DevNVMETempRead(&request, &header, &word) != 0) return std::nullopt;
     return static_cast<int16_t>(word);

@@ -31,10 +31,8 @@ constexpr const char* kVoskBackplanes[] = {"CM1 NVMe Right", "CM1 NVMe Left",  "
 
 // Empty when the lookup fails.
 std::optional<bool> hasNvmeBackplane(const SensorCfg& sensor, std::span<const char* const> names) {
-    const auto* match = findIf(names, [&](const char* name) {
-        return equals(name, sensor.stCommonCfg.szSensorInternalName);
-    });
-    const uint8_t index = match ? lowByte(match - names.data()) : kNoIndex;
+    const uint8_t index =
+        positionOfName(names, sensor.stCommonCfg.szSensorInternalName).value_or(kNoIndex);
     uint8_t present = 0;
     uint8_t type = 0xFF;
     if (SIVO_BPTypeGet(index, &present, &type) != 0) return std::nullopt;

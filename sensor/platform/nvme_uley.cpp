@@ -5,11 +5,13 @@
 #include "platform/board_ids.hpp"
 #include "platform/cpld.h"
 #include "sensor/framework/fitted_cards.hpp"
+#include "sensor/framework/hops.hpp"
+#include "sensor/framework/i2c.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/request.hpp"
-#include "sensor/platform/hops.hpp"
 #include "sensor/platform/nvme_bus.h"
 #include "sensor/platform/nvme_drive.hpp"
+#include "sensor/platform/slot_route.hpp"
 
 using namespace sivo;
 
@@ -57,7 +59,7 @@ bool hasNvmeCard() {
 }
 
 bool hasPintoNvmeBackplane() {
-    return std::ranges::any_of(listedBackplanes(), [](const BoardCard& backplane) {
+    return anyOf(listedBackplanes(), [](const BoardCard& backplane) {
         return contains(kPintoNvmeBackplanes, backplane.ucType);
     });
 }
@@ -151,15 +153,12 @@ bool readCard(Hal& request, const PcieI2CInfo& route, nvme::DrivePorts ports,
                                        .sensorSlave = nvme::kSlaveSensor,
                                        .sensorRegister = 0,
                                        .logsUnreadable = false};
-    const int hops = route.ucSwitchLevel;
-    if (hops >= I2cMaxSwitchLevel) {
-        SIVO_LOG(DiagCritical, "ucSwitchLevel:%d is error\n", hops + 1);
+    const uint8_t hops = route.ucSwitchLevel;
+    I2cMsgHdr header = firstHops(fullRouteHeader(route, 0), hops);
+    if (!appendHop(header, {ports.multiplexer, 0})) {
+        logBadLevel(hops + 1);
         return false;
     }
-    I2cMsgHdr header{route.ucBusNum, 0, lowByte(hops + 1), {}, {}, {}};
-    std::copy_n(route.ucSwitchSlave, hops, header.ucSwitchSlave);
-    std::copy_n(route.PortVal, hops, header.PortVal);
-    header.ucSwitchSlave[hops] = ports.multiplexer;
     for (uint8_t port = 1; port <= ports.count; ++port) {
         header.PortVal[hops] = port;
         hottest.add(nvme::readPort(request, header, kCardPort));

@@ -3,6 +3,7 @@
 #include "platform/nvme.h"
 #include "sensor/framework/fitted_cards.hpp"
 #include "sensor/framework/i2c.hpp"
+#include "sensor/framework/lookup.hpp"
 #include "sensor/framework/private_areas.hpp"
 #include "sensor/framework/records.hpp"
 #include "sensor/framework/request.hpp"
@@ -130,7 +131,7 @@ int NVMeTempRead_Yarra(Hal* pstHal) {
         SIVO_LOG(DiagCritical, "Get BP Card Info is failed .\n");
         return -1;
     }
-    const bool secondGroupFitted = std::ranges::any_of(
+    const bool secondGroupFitted = anyOf(
         *backplanes, [](const BoardCard& card) { return isFitted(card, kSecondGroupBackplane); });
     const SensorCfg* sensor = sensorAt(*pstHal);
     if (!sensor) return -1;

@@ -2,11 +2,6 @@
 
 namespace sivo {
 
-bool Card::succeeded(Outcome outcome) const {
-    if (outcome.refused()) request().status_code = HalStatusNotAvail;
-    return static_cast<bool>(outcome);
-}
-
 bool Card::transfer(uint8_t operation, int line) const {
     return succeeded(chip_.transfer(operation, line));
 }

@@ -6,9 +6,9 @@
 
 #include "platform/board_ids.hpp"
 #include "platform/pcie_cards.h"
+#include "sensor/framework/hops.hpp"
 #include "sensor/framework/i2c.hpp"
 #include "sensor/framework/request.hpp"
-#include "sensor/platform/hops.hpp"
 
 namespace sivo {
 
@@ -44,7 +44,7 @@ public:
     bool readByte(std::initializer_list<uint8_t> command, int line = __builtin_LINE()) const;
 
 private:
-    bool succeeded(Outcome outcome) const;
+    bool succeeded(Outcome outcome) const { return static_cast<bool>(chip_.showRefusal(outcome)); }
 
     Chip chip_;
 };

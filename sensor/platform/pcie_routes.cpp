@@ -8,15 +8,17 @@
 #include "sensor/drivers/riser_rules.h"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/private_areas.hpp"
+#include "sensor/framework/records.hpp"
+#include "sensor/framework/sensor_log.hpp"
 #include "sensor/platform/entities.hpp"
 #include "sensor/platform/pcie_card.hpp"
 #include "sensor/platform/pcie_routes.hpp"
+#include "sensor/platform/slot_route.hpp"
 
 using namespace sivo;
 
 namespace {
 
-constexpr uint8_t kBoardMultiplexer = 0xE0;
 constexpr uint8_t kUnused = 0xFF;
 
 constexpr I2cMsgHdr slotAt(uint8_t bus, uint8_t port) {
@@ -152,8 +154,7 @@ bool followVoskRiser(const PcieRead& read) {
 void followQuornRiser(const PcieRead& read) {
     uint8_t slot = read.request.pstSensorInfo->EntityInstance;
     if (slot == 0) {
-        SIVO_LOG(DiagCritical, "Invalid SensorNum %d\n", read.sensor.stCommonCfg.usSensorNum);
-        read.request.status_code = HalStatusReadFail;
+        reportNoSlot(read.request, read.sensor);
     } else {
         Sivo_EmcReadChangeForPCIEQuorn(&slot, &read.route, &read.request);
     }
@@ -210,13 +211,6 @@ bool isMappableGpu(const PcieCardInfo& card) {
     return equals(card.szCardClass, "GPU") && card.ucCardType != kUnmappedModel;
 }
 
-void takeRoute(I2cCfg& route, const PcieI2CInfo& way) {
-    route.ucBusNum = way.ucBusNum;
-    route.ucSwitchLevel = way.ucSwitchLevel;
-    std::ranges::copy(way.ucSwitchSlave, route.ucSwitchSlave);
-    std::ranges::copy(way.PortVal, route.PortVal);
-}
-
 // Ties the sensor to the card in its slot. False when that card is no GPU.
 bool followKovaGpu(const PcieRead& read) {
     const KovaBoard* kova = findBy(kKovaBoards, &KovaBoard::board, read.board);
@@ -246,8 +240,7 @@ uint8_t riserOfSpecialSlot(uint8_t slot) {
 }  // namespace
 
 bool sivo::isKovaGpu(const PcieRead& read) {
-    return read.customer == customer::k01 &&
-           startsWith(read.sensor.stCommonCfg.szSensorInternalName, "KOVA-GPU");
+    return read.customer == customer::k01 && nameStartsWith(read.sensor, "KOVA-GPU");
 }
 
 std::optional<int> sivo::adjustRoute(const PcieRead& read) {

@@ -59,15 +59,10 @@ using LongFrames = std::span<const uint8_t[SwitchLongFrame]>;
 
 constexpr uint32_t kAnswerLength = 4;
 
-// False when the route is invalid. The register write puts the first two bytes in their places.
+// False when the route is invalid.
 bool send(const Chip& chip, Frame frame) {
-    Hal& request = chip.request();
-    request.ucReg = frame[0];
-    request.pucWriteBuf[0] = frame[1];
-    std::ranges::copy(frame.subspan(2), request.pucWriteBuf + 2);
-    request.uiWriteLen = static_cast<uint32_t>(frame.size());
-    request.uiReadLen = 0;
-    return !chip.transfer(I2cOpWrite).refused();
+    chip.request().uiReadLen = 0;
+    return !chip.writeFrame(frame).refused();
 }
 
 bool sendAll(const Chip& chip, LongFrames frames) {
@@ -76,11 +71,8 @@ bool sendAll(const Chip& chip, LongFrames frames) {
 
 const uint8_t* ask(const Chip& chip, Frame question) {
     send(chip, question);
-    Hal& request = chip.request();
-    request.uiWriteLen = 0;
-    request.uiReadLen = kAnswerLength;
-    chip.transfer(I2cOpRead);
-    return request.pword;
+    chip.read(kAnswerLength);
+    return chip.request().pword;
 }
 
 int leaveDegrees(Hal& request, int degrees, bool measured) {

@@ -9,6 +9,7 @@
 #include "platform/pcie_card_services.h"
 #include "platform/sensor_services.h"
 #include "sensor/framework/lookup.hpp"
+#include "sensor/framework/records.hpp"
 #include "sensor/framework/scaling.hpp"
 #include "sensor/platform/accelerator_cards.h"
 #include "sensor/platform/card_sensors.h"
@@ -87,9 +88,8 @@ constexpr uint8_t kFirstMirrorInstance = 0xD0;
 uint32_t g_auiPcieTempStatus[UINT8_MAX];
 
 const MirrorName* mirrorNameOf(const SensorCfg& sensor) {
-    return findIf(kMirrorNames, [&](const MirrorName& name) {
-        return startsWith(sensor.stCommonCfg.szSensorInternalName, name.prefix);
-    });
+    return findIf(kMirrorNames,
+                  [&](const MirrorName& name) { return nameStartsWith(sensor, name.prefix); });
 }
 
 void rememberStatus(const Hal& request) {
@@ -122,8 +122,8 @@ void presumeFailure(Hal& request) {
 }
 
 bool isInSharedTable(const PcieCardInfo& card) {
-    return findIf(kSharedTableCards,
-                  [&](const char* name) { return startsWith(card.szCardName, name); }) != nullptr;
+    return anyOf(kSharedTableCards,
+                 [&](const char* name) { return startsWith(card.szCardName, name); });
 }
 
 // These methods write the status only when they have a value.

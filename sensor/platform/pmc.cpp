@@ -31,29 +31,15 @@ constexpr size_t kShortScanStart = 6;
 
 using PortPairs = std::span<const PmcPortPair>;
 
-// A register write of the request as it stands. A route that cannot be used counts as a failure.
-Outcome send(const Chip& controller) {
-    const Outcome outcome = controller.transfer(I2cOpWrite);
-    if (outcome.refused()) controller.request().status_code = HalStatusNotAvail;
-    return outcome;
-}
-
 // Writes the address, low byte first, then reads in a transfer of its own. False when the route
 // cannot be used.
 bool readMemory(Hal& request, const I2cCfg& route, uint32_t address, uint32_t length) {
     const Chip controller = Chip::asAimed(request, route, route.ucSwitchLevel);
 
-    // A register write moves byte 0 to byte 1 and puts ucReg in its place.
-    request.ucReg = lowByte(address);
-    request.pucWriteBuf[0] = lowByte(address >> 8);
-    request.pucWriteBuf[2] = lowByte(address >> 16);
-    request.uiWriteLen = 3;
+    const uint8_t frame[] = {lowByte(address), lowByte(address >> 8), lowByte(address >> 16)};
     request.uiReadLen = 0;
-    if (send(controller).refused()) return false;
-
-    request.uiWriteLen = 0;
-    request.uiReadLen = length;
-    controller.transfer(I2cOpRead);
+    if (controller.showRefusal(controller.writeFrame(frame)).refused()) return false;
+    controller.read(length);
     return true;
 }
 
@@ -65,10 +51,11 @@ void selectPorts(I2cCfg& route, PmcPortPair ports) {
 // Probes until a pair answers, and notes that pair in the state.
 bool findController(Hal& request, uint8_t level, I2cCfg& route, PortPairs pairs,
                     PmcScanState& state) {
+    const Chip controller = Chip::asAimed(request, route, level);
     for (const PmcPortPair& ports : pairs) {
         request.status_code = HalStatusValid;
         selectPorts(route, ports);
-        if (!send(Chip::asAimed(request, route, level))) continue;
+        if (!controller.showRefusal(controller.transfer(I2cOpWrite))) continue;
 
         state.ucFound = 1;
         state.ucPortVal1 = ports.ucPortVal1;

@@ -4,10 +4,12 @@
 
 #include "platform/board_ids.hpp"
 #include "sensor/drivers/emc.hpp"
-#include "sensor/drivers/sensor_log.hpp"
+#include "sensor/framework/hops.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/private_areas.hpp"
+#include "sensor/framework/records.hpp"
 #include "sensor/framework/request.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 
@@ -79,20 +81,12 @@ std::optional<uint8_t> askRiserType(const SensorCfg& sensor) {
 
 void resolveZone(SensorCfg& sensor, uint8_t riserType) {
     const RiserZoneEntry* zone = findIf(zonesOf(riserType), [&](const RiserZoneEntry& entry) {
-        return equals(entry.szZoneName, sensor.stCommonCfg.szSensorInternalName);
+        return isNamed(sensor, entry.szZoneName);
     });
     if (!zone) return;
     sensor.stCommonCfg.ucI2cDeviceReg = zone->ucReg;
     sensor.pstDevCfg->stI2cCfg.ucDeviceSlave[0] = zone->ucSlave;
     privateArea<RiserZoneSensor>(sensor) = {.ucZoneValid = 1, .slave = zone->ucSlave};
-}
-
-// Aims the request at the route's bus, for one byte from one register. The slave stays.
-void prepareByteRead(Hal& request, const I2cCfg& route) {
-    request.ucBusNum = route.ucBusNum;
-    request.ucReg = 0;
-    request.uiWriteLen = 1;
-    request.uiReadLen = 1;
 }
 
 // ---- The warmest point of a riser. Where there is none, the status says why.
@@ -115,15 +109,13 @@ std::optional<uint8_t> warmestZone(Hal& request, const I2cCfg& route, Zones zone
 
 // The second multiplexer selects one of four positions, and each has a multiplexer of its own.
 constexpr uint8_t kPositions = 4;
-constexpr uint8_t kPositionMultiplexer = 0xE4;
-constexpr uint8_t kPositionPort = 2;
+constexpr Hop kPositionHop{0xE4, 2};
 constexpr uint8_t kPresenceChip = 0xA8;
 constexpr uint8_t kPositionChip = 0x98;
 
 std::optional<uint8_t> warmestPosition(Hal& request, I2cCfg& route) {
     route.ucSwitchLevel = I2cMaxSwitchLevel;
-    route.ucSwitchSlave[2] = kPositionMultiplexer;
-    route.PortVal[2] = kPositionPort;
+    addHop(route, 2, kPositionHop);
     const Chip chip = Chip::asAimed(request, route, route.ucSwitchLevel);
 
     std::optional<uint8_t> warmest;
@@ -136,7 +128,7 @@ std::optional<uint8_t> warmestPosition(Hal& request, I2cCfg& route) {
 
         request.ucSlaveAddr = kPositionChip;
         if (chip.readRegister(kRegInternal)) {
-            warmest = std::max(warmest.value_or(0), request.pword[0]);
+            keepHighest(warmest, request.pword[0]);
         } else {
             failure = HalStatusWriteFail;
         }
@@ -179,13 +171,11 @@ int SIVO_SenRiserRead(Hal* pstHal) {
     // The device's other sensors share the route, and may sit on the riser's other chip.
     I2cCfg& route = sensor->pstDevCfg->stI2cCfg;
     if (zone.ucZoneValid == 1) route.ucDeviceSlave[0] = zone.slave;
-    const Chip chip(*pstHal, route);
-    prepareByteRead(*pstHal, route);
-    pstHal->pucWriteBuf[0] = sensor->stCommonCfg.ucI2cDeviceReg;
+    const Chip chip = prepareByteRead(*pstHal, *sensor, sensor->stCommonCfg.ucI2cDeviceReg);
     logTarget(*sensor, *pstHal);
 
     if (zone.ucZoneValid != 1) return report(*pstHal, HalStatusNotAvail);
-    if (chip.transfer(I2cOpWriteRead).refused()) return report(*pstHal, HalStatusNotAvail);
+    chip.showRefusal(chip.transfer(I2cOpWriteRead));
     return 0;
 }
 
@@ -196,7 +186,9 @@ int SIVO_SenIlexRiserRead(Hal* pstHal) {
     auto& zone = privateArea<RiserZoneSensor>(*sensor);
     I2cCfg& route = sensor->pstDevCfg->stI2cCfg;
     zone.ucZoneValid = 0;
-    prepareByteRead(*pstHal, route);
+    pstHal->ucBusNum = route.ucBusNum;
+    pstHal->ucReg = 0;
+    setReadLengths(*pstHal, 1);
     logTarget(*sensor, *pstHal);
 
     const std::optional<uint8_t> type = askRiserType(*sensor);

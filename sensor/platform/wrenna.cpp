@@ -12,6 +12,7 @@
 #include "sensor/framework/private_areas.hpp"
 #include "sensor/framework/request.hpp"
 #include "sensor/framework/scaling.hpp"
+#include "sensor/framework/sensor_log.hpp"
 
 using namespace sivo;
 
@@ -63,9 +64,8 @@ constexpr uint8_t kRegAlarm = 0x34;
 
 bool holdsWrennaCard(uint8_t slot) {
     const PcieCardEntry& card = g_astAllPcieCardInfo[slot - 1];
-    return card.bPresent != 0 && findIf(kWrennaPartCodes, [&](const char* code) {
-               return equals(card.stPcieCardInfo.szCardName, code);
-           });
+    return card.bPresent != 0 &&
+           positionOfName(kWrennaPartCodes, card.stPcieCardInfo.szCardName).has_value();
 }
 
 int readVoltage(const Chip& chip) {
@@ -148,10 +148,7 @@ int SIVO_WRENNA_SenRead(Hal* pstHal) {
     pstHal->ucBusNum = route.ucBusNum;
 
     uint8_t slot = privateArea<WrennaSensor>(*sensor).slot;
-    if (slot == 0) {
-        SIVO_LOG(DiagCritical, "Invalid SensorNum %d\n", common.usSensorNum);
-        return report(*pstHal, HalStatusReadFail);
-    }
+    if (slot == 0) return reportNoSlot(*pstHal, *sensor);
     Sivo_EmcReadChangeForPCIEQuorn(&slot, &route, pstHal);
     if (pstHal->status_code == HalStatusNotAvail || slot == 0 || slot > kLastSlot) {
         SIVO_LOG(DiagCritical,

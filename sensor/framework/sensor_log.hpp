@@ -1,7 +1,9 @@
+// Log lines that several drivers write in the same words.
 #pragma once
 
 #include "sensor/framework/log.hpp"
 #include "sensor/framework/records.hpp"
+#include "sensor/framework/request.hpp"
 #include "sensor/framework/sivo.h"
 
 namespace sivo {
@@ -18,6 +20,17 @@ inline void logTarget(const SensorCfg& sensor, const Hal& request, bool lineEnd 
 inline void logDeviceInit(const Hal& request, const char* operation) {
     SIVO_LOG(DiagDebug, "%s device init uiTblIndex:%d\n", operation,
              request.uiTblIndex - g_iTotalSens);
+}
+
+// For a driver that has no reading of the sensor's data type.
+inline void logUnsupportedType(uint32_t dataType) {
+    SIVO_LOG(DiagCritical, "unsupport ucSensorType:%d\n", dataType);
+}
+
+// Ends the reading of a sensor whose slot is 0, since slots count from 1. Gives 0.
+inline int reportNoSlot(Hal& request, const SensorCfg& sensor) {
+    SIVO_LOG(DiagCritical, "Invalid SensorNum %d\n", sensor.stCommonCfg.usSensorNum);
+    return report(request, HalStatusReadFail);
 }
 
 }  // namespace sivo
