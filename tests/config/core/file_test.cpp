@@ -6,6 +6,7 @@
 
 #include "config/settings/settings.h"
 #include "examples/record_kinds.hpp"
+#include "platform/power_limit.h"
 #include "standin/log.hpp"
 #include "tests/support/record_file.hpp"
 
@@ -90,14 +91,19 @@ TEST(EveryRecordKind, RefusesNullArgumentsBeforeCallingAnything) {
     }
 }
 
+// Nothing follows the failed open: no board query, no flag, no post.
 TEST(EveryRecordKind, FailsOnAMissingFileAndCreatesNone) {
     for (const example::RecordKind& kind : example::recordKinds()) {
         SCOPED_TRACE(kind.name);
         RecordFile file({kind.load, kind.save, kind.size});
         std::filesystem::remove(file.path());
+        g_corefeatures[47] = 1;
         EXPECT_EQ(file.load(), -1);
         EXPECT_TRUE(file.image() == Image(kind.size, RecordFile::kFiller));
+        EXPECT_EQ(file.calls().back(), "IniLoadFile");
+        EXPECT_EQ(g_bRestorePwrLimit, 0);
         EXPECT_EQ(file.save(), -1);
+        EXPECT_EQ(file.calls(), Lines{"IniLoadFile"});
         EXPECT_FALSE(std::filesystem::exists(file.path()));
     }
 }

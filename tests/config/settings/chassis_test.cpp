@@ -32,6 +32,25 @@ TEST(Chassis, DefaultsFollowTheBoardAndTheCustomer) {
     }
 }
 
+TEST(Chassis, StoredValuesWinOverTheBoardRulesBothWays) {
+    RecordFile file(kChassis,
+                    "[ChassisConfiguration]\nPowerRestorePolicy=2\nPowerCycleInterval=33\n"
+                    "[ChassisConfiguration/ChassisCapabilities]\nCapabilitiesFlags=9\n");
+    standin::identity.boardId = 0x81051506;
+    standin::identity.customerId = 12;
+    ASSERT_EQ(file.load(), 0);
+    EXPECT_EQ((Image{file[1], file[2], file[6], file[12]}), (Image{2, 0x01, 9, 33}));
+
+    file.put(1, {0, 0x21});
+    file[6] = 0;
+    file[12] = 0;
+    ASSERT_EQ(file.save(), 0);
+    EXPECT_EQ(file.stored("ChassisConfiguration", "PowerRestorePolicy"), "0");
+    EXPECT_EQ(file.stored("ChassisConfiguration/ChassisPowerState", "PowerState"), "33");
+    EXPECT_EQ(file.stored("ChassisConfiguration/ChassisCapabilities", "CapabilitiesFlags"), "0");
+    EXPECT_EQ(file.stored("ChassisConfiguration", "PowerCycleInterval"), "0");
+}
+
 TEST(Chassis, OnlyALoadAsksTheBoardAndOnlyOnceItsFileIsOpen) {
     RecordFile file(kChassis);
     ASSERT_EQ(file.load(), 0);
