@@ -25,6 +25,12 @@ TEST(PmbusTransfer, TakesTheRecordsMultiplexersButTheRequestsBusAndSlave) {
     EXPECT_EQ(readCommand6(board.request(0), 2), (Reading{0, HalStatusCfgInvalid, 0x3A26}));
     EXPECT_EQ(board.request(0).hal.uiReadLen, 3U);
     EXPECT_EQ(readCommand6(board.deviceRequest(1), 3), (Reading{0, HalStatusCfgInvalid, 0x0201}));
+
+    // With no data, the PEC of the two addresses and the command is the first byte received.
+    bus().add({7, 0xB4, {{0xE0, 4}}}).set(0x06, {0x3D});
+    EXPECT_EQ(readCommand6(board.request(0), 0).result, 0);
+    bus().add({7, 0xB4, {{0xE0, 4}}}).set(0x06, {0x3C});
+    EXPECT_EQ(readCommand6(board.request(0), 0), rejected(HalStatusPecError));
 }
 
 TEST(PmbusTransfer, OnlyAnUnverifiedAnswerWritesTheStatus) {

@@ -110,6 +110,17 @@ TEST(Tps53641Setup, OneCustomerSwitchesOneBoardsCalibration) {
         EXPECT_EQ(chip.get({0, 0x80}, 0x38), c.gain);
         EXPECT_EQ(chip.get({0, 0x80}, 0x39), c.offset);
         EXPECT_EQ(bool{logged(DiagCritical, kNoSpecialList)}, c.gain[0] == 0);
+        if (c.gain[0] != 0) {
+            for (const Bytes& value : {c.gain, c.offset}) {
+                char line[80];
+                std::snprintf(line, sizeof line,
+                              "[Notice]pstTPS_Cfg[1].pstTPS53641Cfg[0].usWriteValue = %#x\n",
+                              value[0] | value[1] << 8);
+                EXPECT_TRUE(logged(DiagInfo, line));
+            }
+            EXPECT_TRUE(loggedPrefix(
+                DiagInfo, "[Notice]SIVO_DevTpsInit_SpeCfgTblSelect: ucCpuIndex= 1, pstTmp = 0x"));
+        }
     }
 }
 

@@ -195,6 +195,11 @@ TEST(Tps53641Temperature, SomeSensorsAreChosenByName) {
         EXPECT_EQ(traffic(), c.traffic);
         EXPECT_EQ(standin::regulatorServices.gpioA2, std::vector{standin::Level::kLow});
     }
+
+    // Only the board sweeps take a maximum above 127 for a misreading.
+    Board board(boards::kJura, regulators().name("DIMM VR Temp"));
+    fitEverywhere()[0xD8]->setWord(0x8F, 130);
+    EXPECT_EQ(board.read(), valid(130));
 }
 
 TEST(Tps53641Temperature, ALostPageWriteMattersUnlessTheSensorNamesNoPage) {
