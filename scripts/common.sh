@@ -61,7 +61,7 @@ build() {
 
 sources() {
     local folder
-    for folder in config examples platform sensor standin tests; do
+    for folder in bench config examples platform sensor standin tests; do
         [ ! -d "$folder" ] || find "$folder" -name '*.[ch]' -o -name '*.[ch]pp'
     done
 }
