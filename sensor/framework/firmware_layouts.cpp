@@ -26,14 +26,24 @@ static_assert(sizeof(GpuPowerInfo) == 4 && sizeof(GpuHbmInfo) == 4);
 static_assert(offsetof(PcieSpecialCard, PortVal) == 8);
 
 static_assert(sizeof(PcieCardEntry) == 395);
+static_assert(offsetof(PcieCardEntry, bPresent) == 0x01 &&
+              offsetof(PcieCardEntry, ucCardIndex) == 0x02);
+static_assert(offsetof(PcieCardEntry, ucPcieSlot) == 0x03 &&
+              offsetof(PcieCardEntry, ucSlotNum) == 0x04);
 static_assert(offsetof(PcieCardEntry, ucSensorNum) == 0x05);
 static_assert(offsetof(PcieCardEntry, stPcieCardInfo) == 0x6A);
 static_assert(offsetof(PcieCardInfo, ucCardType) == 0x21);
+static_assert(offsetof(PcieCardInfo, szCardName) == 0x22);
 static_assert(offsetof(PcieCardInfo, bTempOffsetEnable) == 0xB4);
+static_assert(offsetof(PcieCardInfo, ucSpecTemp) == 0xB5);
+static_assert(offsetof(PcieCardInfo, bTempOffsetIgnore) == 0xB6);
 static_assert(offsetof(PcieCardInfo, iTempOffset) == 0xBA);
-static_assert(offsetof(PcieCardInfo, astTempReg) == 0xC2);
+static_assert(offsetof(PcieCardInfo, astTempReg) == 0xC2 && sizeof(PcieTempReg) == 2);
 static_assert(offsetof(PcieCardInfo, ucWriteReg) == 0xCA);
-static_assert(offsetof(PcieCardInfo, ucTempRegCnt) == 0xCE);
+static_assert(offsetof(PcieCardInfo, ucWriteLen) == 0xCB &&
+              offsetof(PcieCardInfo, ucReadLen) == 0xCC);
+static_assert(offsetof(PcieCardInfo, ucTempRegCnt) == 0xCE &&
+              offsetof(PcieCardInfo, bNeed) == 0xCF);
 static_assert(offsetof(PcieCardInfo, ucTypeConversion) == 0xD0);
 static_assert(offsetof(PcieCardInfo, szDeviceId) == 0xE7);
 

@@ -126,10 +126,12 @@ bool isInSharedTable(const PcieCardInfo& card) {
                  [&](const char* name) { return startsWith(card.szCardName, name); });
 }
 
-// These methods write the status only when they have a value.
+// These methods write the status only when they have a value, and a card without a method leaves
+// it to the storage service.
 bool isSilentWithoutValue(const PcieCardInfo& card) {
     constexpr uint8_t kSilent[] = {kI350, kFibreChannel, kE810, kPeciBridge};
-    return contains(kSilent, card.ucTypeConversion) ||
+    return card.bNeed != 1 || card.ucTypeConversion > kCruxo ||
+           contains(kSilent, card.ucTypeConversion) ||
            (card.ucTypeConversion == kAccelerator5g && isInSharedTable(card));
 }
 
@@ -198,7 +200,6 @@ bool runMethod(const PcieRead& read, PcieCardEntry& row, bool nothingRead) {
     PcieCardInfo* const card = &row.stPcieCardInfo;
     uint32_t* const status = &request->status_code;
 
-    if (nothingRead && isSilentWithoutValue(*card)) presumeFailure(*request);
     switch (card->ucTypeConversion) {
         case kTwoSides: GetTwoSidesTemp(request, read.level, route, card); break;
         case kThirdByte: GetThirdByteTemp(request, read.level, route); break;
@@ -246,6 +247,8 @@ bool readCard(const PcieRead& read, int32_t index, bool isFirst) {
     request.ucReg = info.ucWriteReg;
     const Card card = cardAt(read, info, 0);
     const bool hasDefault = info.astTempReg[0].ucTempSlave != kNoDefaultPoint;
+    const bool nothingRead = isFirst && !hasDefault;
+    if (nothingRead && isSilentWithoutValue(info)) presumeFailure(request);
     if (hasDefault) {
         card.transfer();
         traceOutcome("get Temp default , SIVO_DevI2cSwitchLine : Temp =%d, status_code =%d.",
@@ -254,7 +257,7 @@ bool readCard(const PcieRead& read, int32_t index, bool isFirst) {
     }
     if (info.bNeed == 1) {
         SIVO_TRACE(kTraceOption, "ucTypeConversion = %d.", info.ucTypeConversion);
-        if (!runMethod(read, row, isFirst && !hasDefault)) return false;
+        if (!runMethod(read, row, nothingRead)) return false;
     }
     traceOutcome("get Temp default + Conversion,  : Temp =%d, status_code =%d.", request);
 

@@ -24,6 +24,12 @@ TEST(CardSensors, OneOfTwoSidesWithAValueIsEnough) {
         {0xFF, kSilent, failed(HalStatusWriteFail)},
         {kSilent, 0xFF, failed(HalStatusReadFail, 0xFF)},
         {40, 55, failed(HalStatusNotAvail), 0x60010101},
+        {40, 55, failed(HalStatusNotAvail), 0x60010202},
+        {40, 55, failed(HalStatusNotAvail), 0x01031304},
+        {40, 55, failed(HalStatusNotAvail), 0x01030303},
+        {40, 55, failed(HalStatusNotAvail), 0x01031104},
+        {40, 55, failed(HalStatusNotAvail), 0x01030103},
+        {40, 55, validByte(55), 0x01051304},
     };
     for (const auto& c : cases) {
         Board board(c.board, cardSensor());
@@ -74,8 +80,14 @@ TEST(CardSensors, TheDeviceIdNamesTheCardsOwnMultiplexer) {
 
 TEST(CardSensors, AnOcpCardIsOneLevelFurtherOnBoardsWithAnAdapter) {
     const Address onAdapter{5, 0x3E, {{0xE0, 3}, {0xE2, 1}}};
-    for (const auto& [id, address] :
-         {std::pair{0x02033404, onAdapter}, {0x01051104, onCard(0x98)}}) {
+    for (const auto& [id, address] : {std::pair{0x02033404, onAdapter},
+                                      {0x01051304, onAdapter},
+                                      {0x01031304, onAdapter},
+                                      {0x01031104, onAdapter},
+                                      {0x01030303, onAdapter},
+                                      {0x01030103, onAdapter},
+                                      {0x01051104, onCard(0x98)}}) {
+        SCOPED_TRACE(id);
         Board board(id, cardSensor());
         fitCard(15, {{0xDE, 1}});
         EXPECT_EQ(board.read(), failed(HalStatusReadFail, 0));

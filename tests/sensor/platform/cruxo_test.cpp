@@ -1,6 +1,7 @@
 #include "sensor/platform/cruxo.h"
 
-#include "sensor/framework/numbers.hpp"
+#include <array>
+
 #include "tests/sensor/platform/pcie_support.hpp"
 
 namespace {
@@ -14,6 +15,12 @@ TEST(Cruxo, TheCrcHasTheCataloguesCheckValuesAndCanBeContinued) {
     const uint32_t begun = CheckCruxoCard_Crc32(digits, 4, 0, 1, 0);
     EXPECT_EQ(CheckCruxoCard_Crc32(digits + 4, 5, begun, 2, 2), 0xFC891918U);
     EXPECT_EQ(CheckCruxoCard_Crc32(nullptr, 9, 0, 1, 1), 0xFFFFFFFFU);
+    EXPECT_EQ(CheckCruxoCard_Crc32(digits, 0, 0x1234, 0, 1), 0xFFFFEDCBU);
+    EXPECT_EQ(CheckCruxoCard_Crc32(digits, 0, 0x1234, 1, 0), 0xFFFFFFFFU);
+
+    const uint32_t* table = g_CrcLookUpTable_Cruxo.auiEntry;
+    EXPECT_EQ((std::array{table[0], table[1], table[0x80], table[0xFF]}),
+              (std::array{0U, 0x04C11DB7U, 0x690CE0EEU, 0xB1F740B4U}));
 }
 
 struct CruxoCard : standin::Device {
@@ -21,11 +28,11 @@ struct CruxoCard : standin::Device {
         return Bytes(bytes.begin(), bytes.end()) ==
                Bytes{0, 0, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0x38, 0x2A, 0x95, 0xC6};
     }
+    // 45 degrees, behind twelve bytes that are not looked at, and the CRC 0x6D91EA32.
     bool read(std::span<uint8_t> bytes) override {
-        if (bytes.size() != 18) return false;
-        bytes[12] = 45;
-        bytes[13] = 1;
-        sivo::storeU32(&bytes[14], CheckCruxoCard_Crc32(bytes.data(), 14, 0, 0, 1));
+        const Bytes answer{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 45, 1, 0x32, 0xEA, 0x91, 0x6D};
+        if (bytes.size() != answer.size()) return false;
+        std::copy(answer.begin(), answer.end(), bytes.begin());
         if (damagedByte) bytes[*damagedByte] ^= 0x10;
         return true;
     }

@@ -47,12 +47,21 @@ TEST(PcieTemperature, TheDiskServiceHasTheFirstWordAndTheStorageServiceTheLast) 
 }
 
 TEST(PcieTemperature, AMethodWithoutAValueNeverPassesTheOldByteOffAsValid) {
-    for (uint8_t conversion : {4, 5, 6, 7, 11, 14}) {
-        SCOPED_TRACE(+conversion);
+    constexpr uint8_t kNoMethod = 0;  // as a bNeed
+    const struct {
+        uint8_t conversion, need = 1;
+    } cases[] = {{4}, {5}, {6}, {7}, {11}, {14}, {18}, {10, kNoMethod}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(+c.conversion);
         Board board(cardSensor());
         board.route().ucSwitchLevel = 3;
-        PcieCardInfo& card = fitCard(conversion);
-        std::strcpy(card.szCardName, "Intel_VC_FEC");
+        const auto fit = [&]() -> PcieCardInfo& {
+            PcieCardInfo& card = fitCard(c.conversion);
+            std::strcpy(card.szCardName, "Intel_VC_FEC");
+            card.bNeed = c.need;
+            return card;
+        };
+        PcieCardInfo& card = fit();
         EXPECT_EQ(board.read(), failed(HalStatusReadFail, kStale));
         EXPECT_EQ(board.read(0, HalStatusNotAvail), failed(HalStatusNotAvail));
 
@@ -60,7 +69,7 @@ TEST(PcieTemperature, AMethodWithoutAValueNeverPassesTheOldByteOffAsValid) {
         card.astTempReg[0] = {0x98, 1};
         bus().add({5, 0x98, board.address().path}).set(1, {44});
         EXPECT_EQ(board.read(), validByte(44));
-        std::strcpy(fitCard(conversion).szCardName, "Intel_VC_FEC");
+        fit();
         EXPECT_EQ(board.read(), validByte(44));
     }
 }

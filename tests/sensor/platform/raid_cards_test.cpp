@@ -149,4 +149,21 @@ TEST(RaidCards, CustomerTwoTakesTheFirmwaresValueUnlessAnAdapterIsFitted) {
     }
 }
 
+TEST(RaidCards, CustomerTwoHasOneLsiSensorOnEachOfThreeBoards) {
+    for (const auto& [id, instance] :
+         {std::pair{0x01031304, 10}, {0x03033505, 6}, {0x01031104, 4}}) {
+        Board board(id, cardSensor());
+        standin::identity.customerId = 2;
+        g_SensorIsLSIExist = 1;
+        g_SensorLSITemp = 63;
+        board.info().EntityInstance = instance;
+        EXPECT_EQ(board.read(), validByte(63));
+        g_SensorLSITemp = 70;
+        for (int other : {instance - 1, instance + 1}) {
+            board.info().EntityInstance = other;
+            EXPECT_EQ(board.read(), validByte(63));
+        }
+    }
+}
+
 }  // namespace
