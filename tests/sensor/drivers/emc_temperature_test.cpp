@@ -55,6 +55,12 @@ TEST(EmcTemperature, TheBirchInletIsCorrectedForOneManufacturer) {
         EXPECT_EQ(board.read(), valid(24));
         EXPECT_EQ(bus().writes(), writes);
     }
+
+    Board board(0x03033505, named("Inlet Temp"));
+    board.chip().refuse(0xFE).set(0x01, {24});
+    board.request().readBuffer[0] = 0x55;  // the last reading, not the maker
+    EXPECT_EQ(board.read(), failed(HalStatusWriteFail, 24));
+    EXPECT_EQ(bus().writes(), Writes{});
 }
 
 TEST(EmcTemperature, DiskSlotsAreReadFromTheDiskService) {
