@@ -86,8 +86,10 @@ int readRearZone(const Chip& chip, I2cCfg& route, const RearZone& zone, uint8_t 
 
 int readBirchInlet(const Chip& chip) {
     Hal& request = chip.request();
-    if (emc::readByte(chip, emc::kRegManufacturerId).refused()) return 0;
-    if (request.pword[0] == kCorrectedManufacturer) {
+    const Outcome maker = emc::readByte(chip, emc::kRegManufacturerId);
+    if (maker.refused()) return 0;
+    // After a failed read the byte is an old reading, which says nothing about the maker.
+    if (maker && request.pword[0] == kCorrectedManufacturer) {
         chip.writeRegister(kRegDiodeCorrection, kDiodeCorrection);
     }
     request.ucReg = 0;

@@ -1,3 +1,11 @@
+#include "sensor/drivers/emc_temperature.h"
+
+#include "sensor/drivers/ads7828.h"
+#include "sensor/drivers/emc_zones.h"
+#include "sensor/drivers/expander.h"
+#include "sensor/drivers/morva.h"
+#include "sensor/drivers/tmp112.h"
+#include "sensor/drivers/vexa.h"
 #include "standin/cards.hpp"
 #include "standin/sensor_services.hpp"
 #include "standin/zones.hpp"
@@ -47,6 +55,12 @@ TEST(EmcTemperature, TheBirchInletIsCorrectedForOneManufacturer) {
         EXPECT_EQ(board.read(), valid(24));
         EXPECT_EQ(bus().writes(), writes);
     }
+
+    Board board(0x03033505, named("Inlet Temp"));
+    board.chip().refuse(0xFE).set(0x01, {24});
+    board.request().readBuffer[0] = 0x55;  // the last reading, not the maker
+    EXPECT_EQ(board.read(), failed(HalStatusWriteFail, 24));
+    EXPECT_EQ(bus().writes(), Writes{});
 }
 
 TEST(EmcTemperature, DiskSlotsAreReadFromTheDiskService) {
@@ -180,6 +194,52 @@ TEST(EmcFamily, AnInvalidRouteIsNeverAReading) {
         g_IsExistFrontBackPanel = c.frontBackplane;
         EXPECT_EQ(board.read(), failed(HalStatusNotAvail, kStale)) << c.type << " " << c.dataType;
         EXPECT_EQ(loggedAt(DiagCritical), Texts{"ucSwitchLevel:4 is error\n"}) << c.type;
+    }
+}
+
+// The line number in a "Pointer ... is Null" message is no part of what the firmware matches.
+std::string withoutLineNumber(const std::string& text) {
+    const size_t at = text.find("Line:");
+    return at == std::string::npos ? text : text.substr(0, at + 5);
+}
+
+TEST(EmcFamily, TheOpeningChecksSayWhatIsWrongAndTouchNothing) {
+    const std::string null = "pstSensorProperty or pstHal is NULL\n";
+    const std::string index = "uiTblIndex is error :1\n";
+    const struct {
+        HalOperation operation;
+        std::string noRequest;
+        std::string badIndex;
+    } cases[] = {
+        {SIVO_SenEmcxxxxRead, null, index},
+        {SIVO_SenEMC1414FrontHDDZoneRead, null, index},
+        {SIVO_SenInletTempRead, null, index},
+        {SIVO_SenEMC1414LomRead, null, index},
+        {SIVO_SenPCIeZoneRead_TovraHazel, null, index},
+        {SIVO_SenExpanderRead, null, index},
+        {SIVO_SenExpanderTempRead, null, index},
+        {SIVO_SenTMP112Read, null, index},
+        {SIVO_SenTMP112Init, null, index},
+        {SIVO_SenADS7828Init, null, index},
+        {SIVO_SenEmcMorvaRead, "SIVO_SenEmcMorvaRead pstHal is NULL ", index},
+        {SIVO_SenEmcUMBOVEXARead,
+         "Pointer pstHal is Null, File:ast2500evb Func:SIVO_SenEmcUMBOVEXARead Line:",
+         "uiTblIndex is error :1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Board board(0x62033803, device("EMC1414").with("pcie_solt_num", 0).sensor());
+        EXPECT_EQ(c.operation(nullptr), -1);
+        Request beyond(1);
+        beyond.hal.status_code = HalStatusCfgInvalid;
+        EXPECT_EQ(beyond.run(c.operation), rejected(HalStatusCfgInvalid));
+
+        const Texts messages = loggedAt(DiagCritical);
+        ASSERT_EQ(messages.size(), 2U);
+        EXPECT_EQ(withoutLineNumber(messages[0]), c.noRequest);
+        EXPECT_EQ(messages[1], c.badIndex);
+        EXPECT_EQ(beyond.readBuffer[0], kStale);
+        EXPECT_TRUE(bus().transfers().empty());
     }
 }
 

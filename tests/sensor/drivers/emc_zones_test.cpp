@@ -109,4 +109,11 @@ TEST(PcieZone, TakesTheWarmestOfThreePortsAndNeverAnOldByte) {
     }
 }
 
+TEST(PcieZone, ARouteThatCannotBeUsedCountsNothing) {
+    Board board(device("PCIE_ZONE_TOVRAHAZEL").level(4).slave(0x98).sensor());
+    EXPECT_EQ(board.read(), rejected(HalStatusNotAvail));
+    EXPECT_EQ(board.request().readBuffer[0], 0);
+    EXPECT_EQ(loggedAt(DiagCritical), Texts(3, "ucSwitchLevel:4 is error\n"));
+}
+
 }  // namespace

@@ -126,4 +126,25 @@ TEST(FanMcu, TellsNoFansFromSilentFans) {
     }
 }
 
+TEST(FanReaders, TheOpeningChecksNameTheOperation) {
+    const std::pair<HalOperation, std::string> readers[] = {
+        {SIVO_SenFanRead, "SIVO_SenFanRead"},
+        {SIVO_SenFanSpeedRPMRead, "SIVO_SenFanSpeedRPMRead"},
+        {SIVO_SenFanSpeedPrecentRead, "SIVO_SenFanSpeedPrecentRead"},
+    };
+    for (const auto& [read, name] : readers) {
+        Board board(tachometer());
+        fans.count = 8;
+        EXPECT_EQ(read(nullptr), -1);
+        Request beyond(1);
+        EXPECT_EQ(beyond.run(read), rejected());
+        EXPECT_EQ(loggedAt(DiagCritical), (Texts{name + " pstSensorProperty or pstHal is NULL\n",
+                                                 name + " uiTblIndex is error :1\n"}));
+    }
+    EXPECT_EQ(SIVO_SenCedarAMDMcuFanRead(nullptr), -1);
+    EXPECT_TRUE(loggedPrefix(
+        DiagCritical,
+        "Pointer pstHal is Null, File:ast2500evb Func:SIVO_SenCedarAMDMcuFanRead Line:"));
+}
+
 }  // namespace

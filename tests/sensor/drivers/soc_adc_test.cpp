@@ -78,4 +78,16 @@ TEST(SocAdc, OnlyChannel15OfCustomer10RepeatsItsFirstResult) {
     }
 }
 
+TEST(SocAdc, AReadOfNoSensorConvertsNothing) {
+    Board board(device("AST2500_AVIN").sensor("VOLT").with("channel_number", 3));
+    adc.channels[3] = 0x0123;
+    EXPECT_EQ(SIVO_SenAst2500AdcRead(nullptr), -1);
+    Request beyond(1);
+    EXPECT_EQ(beyond.run(SIVO_SenAst2500AdcRead), rejected());
+    EXPECT_EQ(beyond.readBuffer[0], kStale);
+    EXPECT_EQ(loggedAt(DiagCritical),
+              (Texts{"SIVO_SenAst2500AdcRead pstSensorProperty or pstHal is NULL\n",
+                     "SIVO_SenAst2500AdcRead uiTblIndex is error :1\n"}));
+}
+
 }  // namespace
