@@ -36,11 +36,15 @@ constexpr ObanCard kObanCards[] = {{0xC9, 1}, {0xCA, 1}, {0xCB, 0}, {0xCC, 0}};
 
 // The Vosk riser lists hold riser 2's first-level port.
 struct VoskRiser {
-    int number;
     uint8_t inventoryIndex;
     std::optional<uint8_t> firstPort;
+    const char* typeFailed;   // operation, line
+    const char* writeFailed;  // operation, line
 };
-constexpr VoskRiser kVoskRisers[] = {{2, 3, std::nullopt}, {5, 8, 5}};
+constexpr VoskRiser kVoskRisers[] = {
+    {3, std::nullopt, "%s %d Get Riser2 Type failed !!!\n", "%s %d Riser2 SASDrvInit failed !!!\n"},
+    {8, 5, "%s %d Get Riser5 Type failed !!!\n", "%s %d Riser5 SASDrvInit failed !!!\n"},
+};
 constexpr uint8_t kMultihostRiser = 155;
 
 constexpr SetupWording kCedarWording{"SIVO_TarnDevSASDrvInitCfg", kItemWriteFailed};
@@ -140,15 +144,13 @@ int SIVO_VoskSASDrvInit() {
     for (const VoskRiser& riser : kVoskRisers) {
         RiserTypeRec fitted{0, riser.inventoryIndex};
         if (SIVO_RiserTypeGet(&fitted) != 0) {
-            SIVO_LOG(DiagCritical, "%s %d Get Riser%d Type failed !!!\n", __func__, __LINE__,
-                     riser.number);
+            SIVO_LOG(DiagCritical, riser.typeFailed, __func__, __LINE__);
             return -1;
         }
         const auto records = voskRiserRecords(fitted.ucRiserType);
         const auto count = static_cast<uint32_t>(records.size());
         if (writeRecords(records.data(), count, kSixByteWrites, riser.firstPort) != 0) {
-            SIVO_LOG(DiagCritical, "%s %d Riser%d SASDrvInit failed !!!\n", __func__, __LINE__,
-                     riser.number);
+            SIVO_LOG(DiagCritical, riser.writeFailed, __func__, __LINE__);
             return -1;
         }
     }
