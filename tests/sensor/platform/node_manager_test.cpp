@@ -82,10 +82,13 @@ TEST(NodeManager, ServesTheHostsDimmRequest) {
     board.info().EntityID = 8;
     DimmChannelTemps& shared = g_stDimmChannelTempByPeci;
     const auto serve = [&](uint8_t request) {
-        shared.ucRequest = request;
+        g_stDimmChannelTempByPeci.ucRequest = request;
         return board.read();
     };
-    const auto entry3 = [&] { return Bytes(shared.aucResult[3], shared.aucResult[3] + 8); };
+    const auto entry3 = [] {
+        const uint8_t* entry = g_stDimmChannelTempByPeci.aucResult[3];
+        return Bytes(entry, entry + 8);
+    };
 
     EXPECT_EQ(serve(0xFF), validByte(kStale));
     EXPECT_EQ(serve(16), rejected());

@@ -26,7 +26,7 @@ DeviceXml dimms(int parameter = 0) {
 auto& answerTo(int parameter) { return peci.processors[0x30].packageConfig[{14, parameter}]; }
 
 Texts takeDiagnoses() {
-    const Texts texts = standin::logTexts(LogLine::kDiagnosis);
+    Texts texts = standin::logTexts(LogLine::kDiagnosis);
     standin::clearLog();
     return texts;
 }
