@@ -56,11 +56,12 @@ int SIVO_SenNodeManagerInit(Hal* pstHal) {
     std::memcpy(block.szNmParseHndlrName, settings.parseHandlerName,
                 sizeof block.szNmParseHndlrName);
 
-    SIVO_LOG_LONG(
-        DiagDebug,
-        "\n--NMInit Sensor_Num:%d SensorType:%d NetFnLUN:%d cmd:%d id:%d res_par:%d %s %s\n",
-        block.ucNmSensorNum, block.usNmSensorType, block.ucNmNetFnLun, block.ucNmCmd,
-        block.usNmSensorId, block.ucNmResArg, block.szNmFillHndlrName, block.szNmParseHndlrName);
+    // Unlike the reader's complaints, this trace goes under the usual source name.
+    SIVO_LOG(DiagDebug,
+             "\n--NMInit Sensor_Num:%d SensorType:%d NetFnLUN:%d cmd:%d id:%d res_par:%d %s %s\n",
+             block.ucNmSensorNum, block.usNmSensorType, block.ucNmNetFnLun, block.ucNmCmd,
+             block.usNmSensorId, block.ucNmResArg, block.szNmFillHndlrName,
+             block.szNmParseHndlrName);
     return nm_register_sensor(pstHal);
 }
 

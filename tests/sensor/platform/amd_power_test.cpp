@@ -1,3 +1,5 @@
+#include "sensor/platform/amd_power.h"
+
 #include "standin/apml.hpp"
 #include "standin/pmbus_device.hpp"
 #include "standin/supplies.hpp"
@@ -48,6 +50,12 @@ TEST(AmdCpuPower, NeedsApml) {
         standin::identity.boardId = id;
         EXPECT_EQ(board.read().result, result) << std::hex << id;
     }
+
+    // While the gate is closed, not even the request is looked at.
+    standin::identity.boardId = boards::kAshby;
+    standin::clearLog();
+    EXPECT_EQ(CPUPowerRead_Zavok(nullptr), -1);
+    EXPECT_TRUE(loggedAt(DiagCritical).empty());
 }
 
 TEST(AmdCpuPower, TwoBoardsHoldTheTotalBelowWhatTheSuppliesTakeIn) {

@@ -33,9 +33,10 @@ TEST(NodeManager, RegistersTheSensorAndPassesOnTheResult) {
     const Hal& hal = board.request().hal;
     EXPECT_EQ(standin::nodeManager.registered, std::vector{&hal});
     EXPECT_EQ((Bytes{hal.ucNmRegValid, hal.ucNmPeciValid}), (Bytes{1, 1}));
-    EXPECT_TRUE(logged(DiagDebug,
-                       "\n--NMInit Sensor_Num:7 SensorType:513 NetFnLUN:184 cmd:75 id:770 "
-                       "res_par:5 fill parse\n"));
+    const standin::LogLine trace = standin::logLines().back();
+    EXPECT_EQ(std::to_string(trace.level) + " " + trace.source + " " + trace.text,
+              "7 ast2500evb \n--NMInit Sensor_Num:7 SensorType:513 NetFnLUN:184 cmd:75 id:770 "
+              "res_par:5 fill parse\n");
 }
 
 TEST(NodeManager, AsksTheProcessorItself) {
@@ -81,10 +82,13 @@ TEST(NodeManager, ServesTheHostsDimmRequest) {
     board.info().EntityID = 8;
     DimmChannelTemps& shared = g_stDimmChannelTempByPeci;
     const auto serve = [&](uint8_t request) {
-        shared.ucRequest = request;
+        g_stDimmChannelTempByPeci.ucRequest = request;
         return board.read();
     };
-    const auto entry3 = [&] { return Bytes(shared.aucResult[3], shared.aucResult[3] + 8); };
+    const auto entry3 = [] {
+        const uint8_t* entry = g_stDimmChannelTempByPeci.aucResult[3];
+        return Bytes(entry, entry + 8);
+    };
 
     EXPECT_EQ(serve(0xFF), validByte(kStale));
     EXPECT_EQ(serve(16), rejected());

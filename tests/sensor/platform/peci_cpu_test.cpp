@@ -61,7 +61,9 @@ TEST(PeciCpu, FallsBackOnTheNodeManagersReportWhenThePingFails) {
         Board board(cpuSensor(c.dts));
         g_ucCPU_DIMM_Temp[0] = c.margin;
         g_ucTjmax_RawTemp = c.tjmax;
-        EXPECT_EQ(board.read(), valid(c.words[0]));
+        // The status stays as the host left it.
+        EXPECT_EQ(board.read(0, HalStatusCfgInvalid),
+                  (Reading{0, HalStatusCfgInvalid, c.words[0]}));
         EXPECT_EQ(twoWords(board), c.words) << +c.margin;
         EXPECT_TRUE(logged(DiagCritical, "\tERR : Ping Command failed\n"));
     }
@@ -93,7 +95,9 @@ TEST(CpuPower, ReadsItsEntryUnderTheFileLock) {
     ausCPUPower[1] = 605;
     board.info().M_LSB = 2;
     EXPECT_EQ(board.read(), valid(302));
+    board.request(1).hal.uiReadLen = 7;
     EXPECT_EQ(board.read(1), rejected());
+    EXPECT_EQ(board.request(1).hal.uiReadLen, 7U);
 
     board.info().M_LSB = 0;
     EXPECT_EQ(board.read(), rejected());
@@ -110,6 +114,8 @@ TEST(CpuPower, ReadsItsEntryUnderTheFileLock) {
 TEST(CpuPower, MarksOnlyAProcessorThatIsKnownToBeAbsent) {
     for (const int address : {0x32, 0x50, 15}) {
         Board board(powerSensor(address));
+        // Held elsewhere: an absent processor is known before the lock is asked for.
+        processors.fileLocks[9] = "Single_CPU_power_Lock_File";
         SensorInfo& info = board.info();
         info.ucReadingValue = 7;
         info.ucReadingFlags = 0x80;

@@ -26,7 +26,7 @@ DeviceXml dimms(int parameter = 0) {
 auto& answerTo(int parameter) { return peci.processors[0x30].packageConfig[{14, parameter}]; }
 
 Texts takeDiagnoses() {
-    const Texts texts = standin::logTexts(LogLine::kDiagnosis);
+    Texts texts = standin::logTexts(LogLine::kDiagnosis);
     standin::clearLog();
     return texts;
 }
@@ -40,7 +40,10 @@ TEST(PeciDimm, TheBoardDecidesWhichDimmsCount) {
         Board board(id, dimms(0xFE));
         answerTo(0xFE) = {{40, 38, 45, 99}};
         answerTo(0x101) = {{20, 50, 0, 99}};
-        EXPECT_EQ(board.read(), valid(kStale << 8 | degrees)) << std::hex << id;
+        // A good reading leaves the status as the host left it.
+        EXPECT_EQ(board.read(0, HalStatusCfgInvalid),
+                  (Reading{0, HalStatusCfgInvalid, static_cast<uint16_t>(kStale << 8 | degrees)}))
+            << std::hex << id;
     }
 }
 
