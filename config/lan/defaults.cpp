@@ -68,6 +68,7 @@ constexpr AddressRule kChannel2Addresses[] = {
     {customer::k03, kLine01, kAny,         kAny,            kByDhcp},
     {customer::k03, kLine82, kAny,         kAny,            kByDhcp},
     {customer::k03, kAny,    kGeneration5, kAny,            kByDhcp},
+    {customer::k03, kAny,    kAny,         kAny,            kUsualAddress},
     {customer::k0C, kAny,    kAny,         kAny,            kByDhcp},
     {customer::k08, kAny,    kAny,         kAny,            kByDhcp},
     {customer::k11, kAny,    kAny,         kAny,            kByDhcp},

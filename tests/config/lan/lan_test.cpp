@@ -120,10 +120,82 @@ TEST(LanRecord, KeysHaveTheirPlacesInTheOrderTheRecordAndTheHeader) {
     const Lines order = keysUnder("LAN3ConfigParams");
     for (const auto& [position, subsection, key, offset, declaredOffset, width] : landmarks) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(order.at(position - 1), subsection + ":" + key);
+        EXPECT_EQ(order.at(position - 1), std::string(subsection).append(":").append(key));
         EXPECT_EQ(file.extentOf("LAN3ConfigParams" + subsection, key), Extent(offset, width));
         EXPECT_EQ(declaredOffset, offset);
     }
+}
+
+// A misspelt key would load its default from every file, and saving would not show it.
+TEST(LanRecord, EveryKeyIsSpeltAsTheFilesSpellIt) {
+    // Each stem with its section, without their indices, as they first come, and how many keys
+    // each has.
+    // clang-format off
+    const std::vector<std::pair<std::string, size_t>> stems = {
+        {":AuthTypeSupport", 1}, {"/AuthTypeEnables:AuthTypeCallBack", 1},
+        {"/AuthTypeEnables:AuthTypeUser", 1}, {"/AuthTypeEnables:AuthTypeOperator", 1},
+        {"/AuthTypeEnables:AuthTypeAdmin", 1}, {"/AuthTypeEnables:AuthTypeOem", 1},
+        {":IPAddr", 4}, {":IPAddrSrc", 1}, {":MACAddr", 6}, {":SubNetMask", 4},
+        {"/Ipv4HdrParam:TimeToLive", 1}, {"/Ipv4HdrParam:IpHeaderFlags", 1},
+        {"/Ipv4HdrParam:TypeOfService", 1}, {":PrimaryRMCPPort", 1}, {":SecondaryPort", 1},
+        {":BMCGeneratedARPControl", 1}, {":GratitousARPInterval", 1},
+        {":DefaultGatewayIPAddr", 4}, {":DefaultGatewayMACAddr", 6},
+        {":BackupGatewayIPAddr", 4}, {":BackupGatewayMACAddr", 6},
+        {":CommunityStr", 1}, {":NumDest", 1},
+        {"/DestType:SetSelect", 15}, {"/DestType:DestType", 15},
+        {"/DestType:AlertAckTimeout", 15}, {"/DestType:Retries", 15},
+        {"/DestAddr:SetSelect", 15}, {"/DestAddr:AddrFormat", 15}, {"/DestAddr:GateWayUse", 15},
+        {"/DestAddr:IPAddr", 60}, {"/DestAddr:MACAddr", 90},
+        {"/Destv6Addr:SetSelect", 15}, {"/Destv6Addr:AddrFormat", 15},
+        {"/Destv6Addr:GateWayUse", 15}, {"/Destv6Addr:IPAddr", 240}, {"/Destv6Addr:MACAddr", 90},
+        {":VLANID", 1}, {":VLANPriority", 1}, {":CipherSuitePrivLevels", 10},
+        {"/VLANDestTags:AddressFormat", 15}, {"/VLANDestTags:VLANTag", 15},
+        {"/BadPasswd:GenEvent", 1}, {"/BadPasswd:ThreshNum", 1}, {"/BadPasswd:ResetInterval", 1},
+        {"/BadPasswd:LockoutInterval", 1},
+        {":IPv6_Enable", 1}, {":IPv6_IPAddrSrc", 1}, {":IPv6_IPAddr", 256},
+        {":IPv6_PrefixLen", 16}, {":IPv6_GatewayIPAddr", 16}, {":IPv4_Enable", 1},
+        {":IPv6_RA_Conf_Cntl_Enable", 1},
+        {":IPv6_Router1_IPAddr", 16}, {":IPv6_Router1_MACAddr", 6},
+        {":IPv6_Router1_PrefixLen", 1}, {":IPv6_Router1_PrefixValue", 16},
+        {":IPv6_Router2_IPAddr", 16}, {":IPv6_Router2_MACAddr", 6},
+        {":IPv6_Router2_PrefixLen", 1}, {":IPv6_Router2_PrefixValue", 16},
+        {":IPv6_RA_Dynamic_InfoSetNum", 1}, {":IPv6_RA_Dynamic_InfoIPAddr", 256},
+        {":IPv6_RA_Dynamic_InfoMACAddr", 96}, {":IPv6_RA_Dynamic_InfoPrefixLen", 16},
+        {":IPv6_RA_Dynamic_InfoPrefixValue", 256}, {":IPv6_RA_Dynamic_RecvHopLimit", 1},
+        {":AutoNegotiationEnable", 1}, {":Speed", 1}, {":Duplex", 1}, {":MTU_size", 1},
+        {":IPv6IPv4Support", 1}, {":IPv6IPv4AddrEnable", 1},
+        {"/IPv6Addrs:SetSelector", 16}, {"/IPv6Addrs:IPv6_AddrSrcType", 16},
+        {"/IPv6Addrs:IPv6_Address", 256}, {"/IPv6Addrs:IPv6_PrefixLength", 16},
+        {"/IPv6Addrs:IPv6_AddrStatus", 16},
+        {":TrafficClass", 1}, {":HopLimit", 1}, {":FlowLabel", 1}, {":DynamicDUIDStorageLen", 1},
+        {"/IPv6Status:MaxStaticIPv6Addr", 1}, {"/IPv6Status:MaxDynamicIPv6Addr", 1},
+        {"/IPv6Status:SLAAC_DHCPv6Addressing", 1},
+        {":IPv6_DHCPv6TimingConfSupport", 1}, {":DHCPv6TimingConf", 160},
+        {":IPv6_SLAACTimingConfSupport", 1}, {":SLAACTimingConf", 80},
+    };
+    // clang-format on
+    const auto withoutIndices = [](std::string name) {
+        for (size_t slash; (slash = name.find_last_of('/')) != std::string::npos &&
+                           name.find_first_not_of("0123456789", slash + 1) == std::string::npos;) {
+            name.erase(slash);
+        }
+        return name;
+    };
+    RecordFile file(kLan3);
+    ASSERT_EQ(file.load(), 0);
+    std::vector<std::pair<std::string, size_t>> loaded;
+    for (const std::string& key : keysUnder("LAN3ConfigParams")) {
+        const size_t colon = key.find(':');
+        const std::string stem =
+            withoutIndices(key.substr(0, colon)) + ":" + withoutIndices(key.substr(colon + 1));
+        const auto seen = std::ranges::find(loaded, stem, &std::pair<std::string, size_t>::first);
+        if (seen == loaded.end()) {
+            loaded.emplace_back(stem, 1);
+        } else {
+            ++seen->second;
+        }
+    }
+    EXPECT_EQ(loaded, stems);
 }
 
 TEST(LanRecord, AllSixOperationsShareOneKeyOrderButChannel1LoadsItsVlanIdSeventh) {
