@@ -54,6 +54,17 @@ TEST(Parsers, FillDeviceAreas) {
     }
 }
 
+TEST(Parsers, LogTheLimitsTheyRead) {
+    Board board({device("EMC1414").with("critical_temp_limit", 0x1FF),
+                 device("INA3221")
+                     .with("ch1_critical_limit", 1)
+                     .with("ch2_warning_limit", 0x2A)
+                     .with("ch3_warning_limit", 0x10000)});
+    EXPECT_EQ(board.deviceRecord(0).aucPriCfg[0], 0xFF);
+    EXPECT_TRUE(logged(DiagDebug, "pstEmcxxxxPriCfg 0XFF\n"));
+    EXPECT_TRUE(logged(DiagDebug, "pstINA3221 0X1 0XFFFF 0XFFFF 0X2A 0XFFFF 0\n"));
+}
+
 TEST(Parsers, FillSensorAreas) {
     const Elements rail = {{"page_number", "1"}, {"reg_number_offset", "2"}, {"vr_state", "3"},
                            {"m_value", "4"},     {"re_value", "-2"},         {"vr_index", "6"}};
