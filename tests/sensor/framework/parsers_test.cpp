@@ -151,12 +151,12 @@ TEST(Parsers, SayWhatIsWrong) {
     EXPECT_EQ(SIVO_SenDeltaPriCfg(&board.sensor(), nullptr), -1);
     EXPECT_EQ(SIVO_SenNVMEYarraPriCfg(nullptr, nullptr), -1);
     EXPECT_EQ(SIVO_Mp2949SenPageNumPriCfg(nullptr, nullptr), -1);
+    const std::string noArguments =
+        "SIVO_Mp2949SenPageNumPriCfg: Inpara err pstSensorCfg = (nil), pstNodeSensor = (nil).";
     EXPECT_EQ(loggedAt(DiagCritical),
               (Texts{"PECI DIMM Config Error !!!!!!!!!\n", "PECI CPU Config Error !!!!!!!!!\n",
                      "SIVO_SenDeltaPriCfg NULL Name:GPU", "SIVO_SenDeltaPriCfg NULL Pointer",
-                     "pstSensorProperty or pstHal is NULL\n",
-                     "SIVO_Mp2949SenPageNumPriCfg: Inpara err pstSensorCfg = (nil), pstNodeSensor "
-                     "= (nil)."}));
+                     "pstSensorProperty or pstHal is NULL\n", noArguments}));
 }
 
 TEST(Parsers, ASupplyOnThePlainPowerBoardLosesItsMultiplexer) {
