@@ -24,6 +24,40 @@ TEST(XmlReader, SeesOnlyElementsAndTheirText) {
     XML_document_free(document, 1);
 }
 
+// A stream over a text that counts how often it is closed.
+struct CountedStream {
+    explicit CountedStream(std::string content) : text(std::move(content)) {
+        cookie_io_functions_t io{};
+        io.read = [](void* cookie, char* buffer, size_t size) -> ssize_t {
+            auto& self = *static_cast<CountedStream*>(cookie);
+            const size_t count = self.text.copy(buffer, size, self.at);
+            self.at += count;
+            return static_cast<ssize_t>(count);
+        };
+        io.close = [](void* cookie) {
+            ++static_cast<CountedStream*>(cookie)->closes;
+            return 0;
+        };
+        stream = fopencookie(this, "r", io);
+    }
+
+    std::string text;
+    size_t at = 0;
+    int closes = 0;
+    FILE* stream = nullptr;
+};
+
+TEST(XmlReader, ClosesTheStreamOnceWhetherOrNotItParses) {
+    for (const char* text : {"<a><b>1</b></a>", "<a><b>1</b>", ""}) {
+        CountedStream source(text);
+        XmlDocument* document = XML_open_document(source.stream);
+        EXPECT_EQ(source.closes, 1) << text;
+        if (document) XML_document_free(document, 1);
+        EXPECT_EQ(source.closes, 1) << text;
+    }
+    EXPECT_EQ(XML_open_document(nullptr), nullptr);
+}
+
 TEST(XmlReader, RefusesMalformedAndVeryDeepInput) {
     std::string opening, closing;
     for (int i = 0; i < 100'000; ++i) {

@@ -95,9 +95,12 @@ TEST(DeviceEntry, RejectsARequestThatNamesNoDevice) {
     EXPECT_EQ(Request(0).run(SIVO_DevI2cRead), rejected());
     EXPECT_EQ(Request(2).run(SIVO_DevI2cWrite), rejected());
     EXPECT_EQ(SIVO_DevI2cRead(nullptr), -1);
-    EXPECT_EQ(loggedAt(DiagCritical),
-              (Texts{"SIVO_DevI2cRead uiTblIndex is error :0\n", "uiTblIndex is error :2\n",
-                     "pstSensorProperty or pstHal is NULL\n"}));
+    EXPECT_EQ(SIVO_DevI2cWrite(nullptr), -1);
+    EXPECT_TRUE(bus().transfers().empty());
+    EXPECT_EQ(
+        loggedAt(DiagCritical),
+        (Texts{"SIVO_DevI2cRead uiTblIndex is error :0\n", "uiTblIndex is error :2\n",
+               "pstSensorProperty or pstHal is NULL\n", "pstSensorProperty or pstHal is NULL\n"}));
 }
 
 }  // namespace

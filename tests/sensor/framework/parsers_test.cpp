@@ -54,6 +54,17 @@ TEST(Parsers, FillDeviceAreas) {
     }
 }
 
+TEST(Parsers, LogTheLimitsTheyRead) {
+    Board board({device("EMC1414").with("critical_temp_limit", 0x1FF),
+                 device("INA3221")
+                     .with("ch1_critical_limit", 1)
+                     .with("ch2_warning_limit", 0x2A)
+                     .with("ch3_warning_limit", 0x10000)});
+    EXPECT_EQ(board.deviceRecord(0).aucPriCfg[0], 0xFF);
+    EXPECT_TRUE(logged(DiagDebug, "pstEmcxxxxPriCfg 0XFF\n"));
+    EXPECT_TRUE(logged(DiagDebug, "pstINA3221 0X1 0XFFFF 0XFFFF 0X2A 0XFFFF 0\n"));
+}
+
 TEST(Parsers, FillSensorAreas) {
     const Elements rail = {{"page_number", "1"}, {"reg_number_offset", "2"}, {"vr_state", "3"},
                            {"m_value", "4"},     {"re_value", "-2"},         {"vr_index", "6"}};
@@ -140,12 +151,12 @@ TEST(Parsers, SayWhatIsWrong) {
     EXPECT_EQ(SIVO_SenDeltaPriCfg(&board.sensor(), nullptr), -1);
     EXPECT_EQ(SIVO_SenNVMEYarraPriCfg(nullptr, nullptr), -1);
     EXPECT_EQ(SIVO_Mp2949SenPageNumPriCfg(nullptr, nullptr), -1);
+    const std::string noArguments =
+        "SIVO_Mp2949SenPageNumPriCfg: Inpara err pstSensorCfg = (nil), pstNodeSensor = (nil).";
     EXPECT_EQ(loggedAt(DiagCritical),
               (Texts{"PECI DIMM Config Error !!!!!!!!!\n", "PECI CPU Config Error !!!!!!!!!\n",
                      "SIVO_SenDeltaPriCfg NULL Name:GPU", "SIVO_SenDeltaPriCfg NULL Pointer",
-                     "pstSensorProperty or pstHal is NULL\n",
-                     "SIVO_Mp2949SenPageNumPriCfg: Inpara err pstSensorCfg = (nil), pstNodeSensor "
-                     "= (nil)."}));
+                     "pstSensorProperty or pstHal is NULL\n", noArguments}));
 }
 
 TEST(Parsers, ASupplyOnThePlainPowerBoardLosesItsMultiplexer) {

@@ -39,7 +39,17 @@ TEST(Start, BuildsBothTablesWithoutTouchingABus) {
     EXPECT_EQ(SIVO_GetSensorsTblEntry(2), nullptr);
     EXPECT_EQ(SIVO_GetDevicesTblEntry(-1), nullptr);
 
+    const std::string path = *standin::identity.customerFolder + "/sensor_cfg.xml";
+    EXPECT_EQ(loggedAt(DiagInfo), (Texts{"SIVO_Init\n", "XMLFILE: " + path + "\n",
+                                         "g_iTotalDevs:1\n", "g_iTotalSens:2\n"}));
+    EXPECT_EQ(loggedAt(DiagDebug), (Texts{"i: 0, iSensorCnt:2\n",
+                                          "uiTblIndex:0, sensor_number:255, szDeviceName:TMP75\n",
+                                          "uiTblIndex:1, sensor_number:33, szDeviceName:TMP75\n",
+                                          "uiTblIndex:0, szDeviceName:TMP75\n"}));
+    for (const standin::LogLine& line : standin::logLines()) EXPECT_EQ(line.source, "ast2500evb");
+
     SIVO_Exit();
+    EXPECT_EQ(loggedAt(DiagInfo).back(), "SIVO_Exit\n");
     expectEmptyTables();
 }
 
@@ -104,7 +114,9 @@ TEST(Start, AGroupNeedsNoSensorsAndOnlyAnI2cDeviceHasARoute) {
         "sensor_cfg.xml",
         "<b><g><device><device_type>TMP75</device_type><i2c_bus_num>3</i2c_bus_num></device></g>"
         "<g><device><device_type>HSC</device_type><i2c_bus_num>3</i2c_bus_num>"
-        "<i2c_device_slave1>0x20</i2c_device_slave1></device></g></b>");
+        "<i2c_device_slave1>0x20</i2c_device_slave1></device></g>"
+        "<g><device><device_type>TMP75</device_type><device_connect_type>i2c</device_connect_type>"
+        "<i2c_bus_num>3</i2c_bus_num></device></g></b>");
     standin::identity.customerFolder = folder.path();
     ASSERT_EQ(SIVO_Init(0), 0);
     EXPECT_EQ(SIVO_GetTotalSensors(), 0);
@@ -116,6 +128,10 @@ TEST(Start, AGroupNeedsNoSensorsAndOnlyAnI2cDeviceHasARoute) {
     const I2cCfg& pmbus = static_cast<DevCfg*>(SIVO_GetDevicesTblEntry(1)->pvCfg)->stI2cCfg;
     EXPECT_EQ(std::tuple(pmbus.ucBusNum, pmbus.ucDeviceSlaveCnt, pmbus.ucDeviceSlave[0]),
               std::tuple(3, 1, 0x20));
+    const auto& lowerCase = *static_cast<DevCfg*>(SIVO_GetDevicesTblEntry(2)->pvCfg);
+    EXPECT_EQ(std::tuple(lowerCase.uiConnectType, lowerCase.stI2cCfg.ucBusNum,
+                         lowerCase.stI2cCfg.PortVal[0]),
+              std::tuple(1U, 3, 1));
     SIVO_Exit();
 }
 
