@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -31,6 +32,7 @@ struct Trouble {
 constinit bool counting = false;
 constinit int callsMade = 0;
 constinit Trouble trouble{};
+constinit std::array<const char*, 64> callsSeen{};  // the first of them, in order
 
 constexpr int kDied = 86;
 constexpr int kSaved = 0;
@@ -44,8 +46,10 @@ Function* next(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-void count() {
-    if (counting && ++callsMade == trouble.dieAt) _exit(kDied);
+void count(const char* call) {
+    if (!counting) return;
+    if (++callsMade == trouble.dieAt) _exit(kDied);
+    if (callsMade <= static_cast<int>(callsSeen.size())) callsSeen[callsMade - 1] = call;
 }
 
 // For a call that has run: -1 with ENOSPC if the disk is full there, or else `result`.
@@ -71,26 +75,26 @@ int open(const char* path, int flags, ...) {
         mode = va_arg(arguments, mode_t);
         va_end(arguments);
     }
-    count();
+    count("open");
     return real(path, flags, mode);
 }
 
 int mkostemp(char* pattern, int flags) {
     static auto* const real = next<int(char*, int)>("mkostemp");
-    count();
+    count("mkostemp");
     return real(pattern, flags);
 }
 
 ssize_t read(int file, void* bytes, size_t size) {
     static auto* const real = next<ssize_t(int, void*, size_t)>("read");
-    count();
+    count("read");
     return real(file, bytes, size);
 }
 
 ssize_t write(int file, const void* bytes, size_t size) {
     static auto* const real = next<ssize_t(int, const void*, size_t)>("write");
     if (counting) {
-        count();
+        count("write");
         size = std::min(size, kLargestWrite);
         if (trouble.room >= 0) {
             if (trouble.room == 0) {
@@ -106,37 +110,37 @@ ssize_t write(int file, const void* bytes, size_t size) {
 
 int stat64(const char* path, struct stat64* status) noexcept {
     static auto* const real = next<int(const char*, struct stat64*)>("stat64");
-    count();
+    count("stat64");
     return real(path, status);
 }
 
 int fchmod(int file, mode_t mode) noexcept {
     static auto* const real = next<int(int, mode_t)>("fchmod");
-    count();
+    count("fchmod");
     return real(file, mode);
 }
 
 int fsync(int file) {
     static auto* const real = next<int(int)>("fsync");
-    count();
+    count("fsync");
     return afterwards("fsync", real(file));
 }
 
 int close(int file) {
     static auto* const real = next<int(int)>("close");
-    count();
+    count("close");
     return afterwards("close", real(file));
 }
 
 int rename(const char* from, const char* to) noexcept {
     static auto* const real = next<int(const char*, const char*)>("rename");
-    count();
+    count("rename");
     return real(from, to);
 }
 
 int unlink(const char* path) noexcept {
     static auto* const real = next<int(const char*)>("unlink");
-    count();
+    count("unlink");
     return real(path);
 }
 
@@ -249,6 +253,27 @@ TEST(InterruptedSave, FailsOnAFullDiskAndLeavesTheOldFileAlone) {
         EXPECT_EQ(saveInChild(file, lan.setting, {}), kSaved);
         EXPECT_EQ(file.content(), fresh);
     }
+}
+
+// A power cut can lose what the disk was not told to keep, so the new file is synced before it
+// takes the old one's name, and the folder after.
+TEST(InterruptedSave, SyncsTheNewFileBeforeItTakesTheNameAndTheFolderAfter) {
+    const example::RecordKind& watchdog = kindNamed("watchdog");
+    RecordFile file({watchdog.load, watchdog.save, watchdog.size});
+    callsMade = 0;
+    counting = true;
+    ASSERT_EQ(file.save(), 0);
+    counting = false;
+
+    ASSERT_LE(callsMade, static_cast<int>(callsSeen.size()));
+    const std::vector<std::string> calls(callsSeen.begin(), callsSeen.begin() + callsMade);
+    SCOPED_TRACE(testing::PrintToString(calls));
+    const auto afterLastWrite = std::find(calls.rbegin(), calls.rend(), "write").base();
+    const auto rename = std::find(afterLastWrite, calls.end(), "rename");
+    ASSERT_NE(afterLastWrite, calls.begin());
+    ASSERT_NE(rename, calls.end());
+    EXPECT_NE(std::find(afterLastWrite, rename, "fsync"), rename);
+    EXPECT_NE(std::find(rename, calls.end(), "fsync"), calls.end());
 }
 
 }  // namespace
