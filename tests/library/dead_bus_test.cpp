@@ -1,0 +1,209 @@
+// With every transfer failing, a read that tried one must not look like a fresh reading. Each group
+// of the example boards is given a sensor of every data type, and read on every named board, with
+// the bus dead from the start and with the bus dying after a good start.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/board_ids.hpp"
+#include "sensor/drivers/pcie_redriver.h"
+#include "standin/apml.hpp"
+#include "standin/board.hpp"
+#include "standin/fru.hpp"
+#include "standin/gpu_cards.hpp"
+#include "standin/ncsi.hpp"
+#include "tests/library/host.hpp"
+
+namespace testing_support {
+namespace {
+
+// The board description's texts for SensorDataType 0 to 37; any other text gives 38.
+constexpr const char* kDataTypes[] = {
+    "TEMP",
+    "VOLT",
+    "CURRENT",
+    "POWER",
+    "STATUS",
+    "FAN",
+    "RAID_TEMP",
+    "HDD_FRONT_TEMP",
+    "HDD_REAR_TEMP",
+    "HDD_NVME_TEMP",
+    "CPU_VR_TEMP",
+    "KOVA_OUT_TEMP",
+    "PSU_ZONE_MAX_Temp",
+    "Riser_MAX_ZONE_Temp",
+    "HDD_LEFT_TEMP",
+    "HDD_MIDDLE_TEMP",
+    "HDD_RIGHT_TEMP",
+    "AMD_CPU_TEMP",
+    "AMD_CPU_DTS_TEMP",
+    "AMD_DIMM_TEMP",
+    "AMD_ALL_DIMM_TEMP_OF_A_CPU",
+    "CPU_VOLT_MERGE",
+    "DIMM_VOLT_MERGE",
+    "TEMP_MERGE",
+    "VOUT_MODE_VOLT",
+    "CPU_MSR_POWER",
+    "LOMA_HDD_LEFT_TEMP",
+    "LOMA_HDD_RIGHT_TEMP",
+    "LOMA_HDD_FRONT_TEMP",
+    "LOMA_SDD_TEMP",
+    "AMD_SINGLE_DIMM_TEMP",
+    "HDD_POWER",
+    "GPU_POWER",
+    "BAY_DISK",
+    "WRENNA_AN",
+    "NVME_TEMP_DESIGNATE",
+    "HDD_FRONT_IN_TEMP",
+    "PSU_MAX_TEMP",
+    "NONE",
+};
+
+// Reads that try a transfer and still give a reading when every transfer fails, and why.
+struct Meant {
+    const char* deviceType;
+    uint32_t dataType;
+    sivo::BoardSet boards;
+    const char* reason;
+};
+
+// Boards whose disk power sweeps the ports of a multiplexer.
+constexpr BoardId kSweptDiskPowerBoards[] = {boards::kAlder, boards::kDunmoreTovra, boards::kAshby,
+                                             boards::kActon, boards::k60051505};
+
+const Meant kMeant[] = {
+    {"INA3221", SensorDataTypeHddPower, kSweptDiskPowerBoards,
+     "a port that does not answer has no monitor and adds 0 W, and the total has a floor of 1"},
+};
+
+const Meant* meant(const char* deviceType, uint32_t dataType, BoardId id) {
+    for (const Meant& row : kMeant) {
+        if (std::string(row.deviceType) == deviceType && row.dataType == dataType &&
+            boards::isOneOf(id, row.boards)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// The group, with each of its sensors once for every data type.
+std::string withEveryDataType(const std::string& group) {
+    static const std::string kOpen = "<sensor>", kClose = "</sensor>";
+    static const std::string kTypeOpen = "<sensor_data_type>", kTypeClose = "</sensor_data_type>";
+    const size_t first = group.find(kOpen);
+    if (first == std::string::npos) return "<board>" + group + "</board>";
+    const size_t last = group.rfind(kClose) + kClose.size();
+
+    std::string sensors;
+    for (size_t start = first; start < last; start = group.find(kOpen, start)) {
+        const size_t end = group.find(kClose, start) + kClose.size();
+        const std::string sensor = group.substr(start, end - start);
+        const size_t typeStart = sensor.find(kTypeOpen) + kTypeOpen.size();
+        const size_t typeEnd = sensor.find(kTypeClose);
+        for (const char* type : kDataTypes) {
+            sensors += sensor.substr(0, typeStart) + type + sensor.substr(typeEnd);
+        }
+        start = end;
+        if (start >= last) break;
+    }
+    return "<board>" + group.substr(0, first) + sensors + group.substr(last) + "</board>";
+}
+
+// Every transfer fails, and so does every service that sits on a bus.
+void killTheBus() {
+    bus().failAll();
+    standin::gpuCards.answers = {std::nullopt};
+    standin::ncsi.adapters.clear();
+    standin::fru.partCodes.clear();
+    standin::apml.initialised = false;
+}
+
+void forgetTransfers() {
+    bus().clearTransfers();
+    standin::gpuCards.queries.clear();
+    standin::ncsi.packets.clear();
+    standin::fru.requests.clear();
+}
+
+bool looksFresh(const Reading& reading) {
+    return reading.result == 0 && reading.status == HalStatusValid;
+}
+
+bool triedATransfer() {
+    return !bus().transfers().empty() || !standin::gpuCards.queries.empty() ||
+           !standin::ncsi.packets.empty() || !standin::fru.requests.empty();
+}
+
+std::string boardName(BoardId id) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", id);
+    return text;
+}
+
+void initialise(Host& host, BoardId id) {
+    for (int j = 0; j < host.devices(); ++j) {
+        // On these boards it starts a thread that polls for the life of the process.
+        const bool startsAThread = SIVO_GetDevicesTblEntry(j)->pfInit == SIVO_DevRedrvInit &&
+                                   boards::isOneOf(id, boards::kCedarFamily);
+        if (!startsAThread) host.initDevice(j);
+    }
+    for (int i = 0; i < host.sensors(); ++i) host.initSensor(i);
+}
+
+enum class Death { kBeforeStart, kAfterStart };
+
+void readOnADeadBus(const example::ExampleBoard& example, Death death) {
+    const TempFolder folder;
+    for (const std::string& group : groupsOf(exampleDescription(example))) {
+        folder.write("sensor_cfg.xml", withEveryDataType(group));
+        for (const BoardId id : boards::kNamedBoards) {
+            simulate(example, folder);
+            standin::identity.boardId = id;
+            standin::keepLogUpTo(DiagEmergency);
+            if (death == Death::kBeforeStart) killTheBus();
+            Host host;
+            ASSERT_TRUE(host.started());
+            initialise(host, id);
+            if (death == Death::kAfterStart) killTheBus();
+
+            for (int i = 0; i < host.sensors(); ++i) {
+                forgetTransfers();
+                const Reading reading = host.read(i);
+                const SensorCfg& sensor = host.sensor(i);
+                const char* type = host.deviceType(*sensor.pstDevCfg);
+                const uint32_t dataType = sensor.stCommonCfg.uiSensorDataType;
+                if (!triedATransfer() || !looksFresh(reading) || meant(type, dataType, id))
+                    continue;
+                ADD_FAILURE() << type << " " << sensor.stCommonCfg.szSensorInternalName << " as "
+                              << dataType << " on board " << boardName(id) << ": a dead bus gave "
+                              << reading;
+            }
+            for (int j = 0; j < host.devices(); ++j) {
+                forgetTransfers();
+                const Reading reading = host.readDevice(j);
+                if (!triedATransfer() || !looksFresh(reading)) continue;
+                ADD_FAILURE() << host.deviceType(host.device(j)) << " device " << j << " on board "
+                              << boardName(id) << ": a dead bus gave " << reading;
+            }
+            takePauses();
+        }
+    }
+}
+
+class DeadBus : public testing::TestWithParam<std::tuple<int, Death>> {};
+
+TEST_P(DeadBus, NoReadThatTriedATransferLooksFresh) {
+    const auto [board, death] = GetParam();
+    readOnADeadBus(example::exampleBoards()[board], death);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExampleBoards, DeadBus,
+    testing::Combine(testing::Range(0, static_cast<int>(example::exampleBoards().size())),
+                     testing::Values(Death::kBeforeStart, Death::kAfterStart)));
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,95 @@
+#include "tests/library/host.hpp"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/i2c.h"
+#include "platform/ncsi.h"
+#include "platform/processors.h"
+#include "standin/board.hpp"
+#include "standin/mutex.hpp"
+
+namespace testing_support {
+
+std::string exampleDescription(const example::ExampleBoard& board) {
+    std::ostringstream content;
+    content << std::ifstream(std::string(SIVO_SOURCE_DIR "/examples/boards/") + board.name +
+                             "/sensor_cfg.xml")
+                   .rdbuf();
+    return content.str();
+}
+
+std::vector<std::string> groupsOf(const std::string& description) {
+    static const std::string kOpen = "<group>", kClose = "</group>";
+    std::vector<std::string> groups;
+    for (size_t start = description.find(kOpen); start != std::string::npos;
+         start = description.find(kOpen, start)) {
+        const size_t end = description.find(kClose, start) + kClose.size();
+        groups.push_back(description.substr(start, end - start));
+        start = end;
+    }
+    return groups;
+}
+
+void simulate(const example::ExampleBoard& board, const TempFolder& folder) {
+    example::simulate(board, SIVO_SOURCE_DIR "/examples");
+    standin::identity.customerFolder = folder.path();
+}
+
+bool locksAreFree() {
+    return standin::isFree(g_ORLOAdapterI2CMutex) && standin::isFree(g_SPDChange) &&
+           standin::isFree(g_SetNcsiMutexLock);
+}
+
+Host::Host() : started_(SIVO_Init(0) == 0) {
+    for (int i = 0; i < sensors() + devices(); ++i) requests_.emplace_back(i);
+    for (int i = 0; i < sensors(); ++i) {
+        SensorInfo& info = requests_[i].info;
+        info.SensorNum = static_cast<uint8_t>(sensor(i).stCommonCfg.usSensorNum);
+        info.ucUpperBound = 0xFF;
+        std::strcpy(info.SensorName, sensor(i).stCommonCfg.szSensorInternalName);
+    }
+}
+
+Host::~Host() { SIVO_Exit(); }
+
+const SensorCfg& Host::sensor(int index) const {
+    return *static_cast<const SensorCfg*>(SIVO_GetSensorsTblEntry(index)->pvCfg);
+}
+
+const DevCfg& Host::device(int index) const {
+    return *static_cast<const DevCfg*>(SIVO_GetDevicesTblEntry(index)->pvCfg);
+}
+
+const char* Host::deviceType(const DevCfg& device) const {
+    return g_astDevInfoTbl[device.FuncIndex].szDeviceName;
+}
+
+Reading Host::initDevice(int index) {
+    return run(requests_.at(sensors() + index), SIVO_GetDevicesTblEntry(index)->pfInit);
+}
+
+// As a host reads a register through the device entry.
+Reading Host::readDevice(int index) {
+    Request& request = requests_.at(sensors() + index);
+    request.hal.uiReadLen = 2;
+    request.hal.uiWriteLen = 0;
+    return run(request, SIVO_GetDevicesTblEntry(index)->pfRead);
+}
+
+Reading Host::initSensor(int index) {
+    return run(requests_.at(index), SIVO_GetSensorsTblEntry(index)->pfInit);
+}
+
+Reading Host::read(int index) {
+    return run(requests_.at(index), SIVO_GetSensorsTblEntry(index)->pfRead);
+}
+
+Reading Host::run(Request& request, HalOperation operation) {
+    request.hal.status_code = HalStatusValid;
+    std::fill(request.readBuffer.begin(), request.readBuffer.end(), kStale);
+    return request.run(operation);
+}
+
+}  // namespace testing_support
