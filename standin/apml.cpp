@@ -10,6 +10,7 @@ static const OnReset onReset([] { apml = {}; });
 
 static int answerPower(std::optional<uint32_t> ApmlProcessor::*which, const uint8_t* request,
                        uint32_t requestLength, uint8_t* response) {
+    ++apml.powerReads;
     if (!apml.initialised || requestLength != ApmlRequestSize) return -1;
     const auto found = apml.processors.find(request[0]);
     if (found == apml.processors.end()) return -1;
