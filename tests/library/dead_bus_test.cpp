@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,8 @@ constexpr const char* kDataTypes[] = {
 // Reads that try a transfer and still give a reading when every transfer fails, and why.
 struct Meant {
     const char* deviceType;
-    uint32_t dataType;
-    sivo::BoardSet boards;
+    std::optional<uint32_t> dataType;  // any when empty
+    sivo::BoardSet boards;             // any when empty
     const char* reason;
 };
 
@@ -77,16 +78,22 @@ constexpr BoardId kSweptDiskPowerBoards[] = {boards::kAlder, boards::kDunmoreTov
 const Meant kMeant[] = {
     {"INA3221", SensorDataTypeHddPower, kSweptDiskPowerBoards,
      "a port that does not answer has no monitor and adds 0 W, and the total has a floor of 1"},
+    {"AMD_CPU_Power",
+     std::nullopt,
+     {},
+     "a processor whose package power cannot be read counts 0 W, in its own reading and in the "
+     "sum"},
 };
 
-const Meant* meant(const char* deviceType, uint32_t dataType, BoardId id) {
+bool meant(const char* deviceType, uint32_t dataType, BoardId id) {
     for (const Meant& row : kMeant) {
-        if (std::string(row.deviceType) == deviceType && row.dataType == dataType &&
-            boards::isOneOf(id, row.boards)) {
-            return &row;
+        if (std::string(row.deviceType) == deviceType &&
+            row.dataType.value_or(dataType) == dataType &&
+            (row.boards.empty() || boards::isOneOf(id, row.boards))) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
 }
 
 // The group, with each of its sensors once for every data type.
@@ -118,7 +125,7 @@ void killTheBus() {
     standin::gpuCards.answers = {std::nullopt};
     standin::ncsi.adapters.clear();
     standin::fru.partCodes.clear();
-    standin::apml.initialised = false;
+    for (auto& [index, processor] : standin::apml.processors) processor = {};
 }
 
 void forgetTransfers() {
@@ -126,6 +133,7 @@ void forgetTransfers() {
     standin::gpuCards.queries.clear();
     standin::ncsi.packets.clear();
     standin::fru.requests.clear();
+    standin::apml.powerReads = 0;
 }
 
 bool looksFresh(const Reading& reading) {
@@ -134,7 +142,8 @@ bool looksFresh(const Reading& reading) {
 
 bool triedATransfer() {
     return !bus().transfers().empty() || !standin::gpuCards.queries.empty() ||
-           !standin::ncsi.packets.empty() || !standin::fru.requests.empty();
+           !standin::ncsi.packets.empty() || !standin::fru.requests.empty() ||
+           standin::apml.powerReads != 0;
 }
 
 std::string boardName(BoardId id) {
@@ -160,11 +169,11 @@ void readOnADeadBus(const example::ExampleBoard& example, Death death) {
     for (const std::string& group : groupsOf(exampleDescription(example))) {
         folder.write("sensor_cfg.xml", withEveryDataType(group));
         for (const BoardId id : boards::kNamedBoards) {
-            simulate(example, folder);
+            const example::DataRecords records = simulate(example, folder);
             standin::identity.boardId = id;
             standin::keepLogUpTo(DiagEmergency);
             if (death == Death::kBeforeStart) killTheBus();
-            Host host;
+            Host host(records);
             ASSERT_TRUE(host.started());
             initialise(host, id);
             if (death == Death::kAfterStart) killTheBus();

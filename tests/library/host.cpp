@@ -32,9 +32,10 @@ std::vector<std::string> groupsOf(const std::string& description) {
     return groups;
 }
 
-void simulate(const example::ExampleBoard& board, const TempFolder& folder) {
-    example::simulate(board, SIVO_SOURCE_DIR "/examples");
+example::DataRecords simulate(const example::ExampleBoard& board, const TempFolder& folder) {
+    example::Sensors sensors = example::simulate(board, SIVO_SOURCE_DIR "/examples");
     standin::identity.customerFolder = folder.path();
+    return std::move(sensors.records);
 }
 
 bool locksAreFree() {
@@ -42,13 +43,22 @@ bool locksAreFree() {
            standin::isFree(g_SetNcsiMutexLock);
 }
 
-Host::Host() : started_(SIVO_Init(0) == 0) {
+Host::Host(const example::DataRecords& records) : started_(SIVO_Init(0) == 0) {
     for (int i = 0; i < sensors() + devices(); ++i) requests_.emplace_back(i);
     for (int i = 0; i < sensors(); ++i) {
+        const SensorCommonCfg& common = sensor(i).stCommonCfg;
+        const auto found = records.find(common.usSensorNum);
+        const example::DataRecord record =
+            found == records.end() ? example::DataRecord{} : found->second;
         SensorInfo& info = requests_[i].info;
-        info.SensorNum = static_cast<uint8_t>(sensor(i).stCommonCfg.usSensorNum);
+        info.SensorNum = static_cast<uint8_t>(common.usSensorNum);
+        info.ucSensorType = record.sensorType;
+        info.M_LSB = record.m;
+        info.ucRBExp = static_cast<uint8_t>((record.r & 0x0F) << 4);
         info.ucUpperBound = 0xFF;
-        std::strcpy(info.SensorName, sensor(i).stCommonCfg.szSensorInternalName);
+        info.EntityID = record.entityId;
+        info.EntityInstance = record.entityInstance;
+        std::strcpy(info.SensorName, common.szSensorInternalName);
     }
 }
 

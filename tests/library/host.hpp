@@ -16,16 +16,17 @@ std::string exampleDescription(const example::ExampleBoard& board);
 std::vector<std::string> groupsOf(const std::string& description);
 
 // Makes the stand-in the example board, with its simulated hardware, and has the library load the
-// description in `folder`.
-void simulate(const example::ExampleBoard& board, const TempFolder& folder);
+// description in `folder`. Gives what the host knows of each sensor.
+example::DataRecords simulate(const example::ExampleBoard& board, const TempFolder& folder);
 
 // Whether any of the firmware's locks was left taken.
 bool locksAreFree();
 
-// SIVO_Init to SIVO_Exit, with one request record for each table entry.
+// SIVO_Init to SIVO_Exit, with one request record for each table entry. Each sensor's information
+// comes from its data record.
 class Host {
 public:
-    Host();
+    explicit Host(const example::DataRecords& records);
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;

@@ -45,9 +45,9 @@ void perform(Host& host, const Work& work) {
 // Gives the number of transfers that the work tried.
 size_t failTransfer(const example::ExampleBoard& board, const TempFolder& folder, const Work& work,
                     size_t position) {
-    simulate(board, folder);
+    const example::DataRecords records = simulate(board, folder);
     standin::keepLogUpTo(DiagEmergency);
-    Host host;
+    Host host(records);
     EXPECT_TRUE(host.started());
     initialiseAllBut(host, work);
 
@@ -70,10 +70,9 @@ TEST_P(OneFailure, EndsCleanlyWhicheverTransferFails) {
     const TempFolder folder;
     folder.write("sensor_cfg.xml", exampleDescription(board));
 
-    simulate(board, folder);
     std::vector<Work> works;
     {
-        const Host host;
+        const Host host(simulate(board, folder));
         for (int j = 0; j < host.devices(); ++j) works.push_back({true, j});
         for (int i = 0; i < host.sensors(); ++i) works.push_back({false, i});
     }
