@@ -164,16 +164,35 @@ void initialise(Host& host, BoardId id) {
 
 enum class Death { kBeforeStart, kAfterStart };
 
-void readOnADeadBus(const example::ExampleBoard& example, Death death) {
+// A group of an example board, and what the host knows of its sensors.
+struct ExampleGroup {
+    std::string xml;
+    example::DataRecords records;
+};
+
+std::vector<ExampleGroup> everyExampleGroup() {
+    std::vector<ExampleGroup> groups;
+    const TempFolder unused;
+    for (const example::ExampleBoard& board : example::exampleBoards()) {
+        const example::DataRecords records = simulate(board, unused);
+        for (std::string& xml : groupsOf(exampleDescription(board))) {
+            groups.push_back({withEveryDataType(xml), records});
+        }
+    }
+    return groups;
+}
+
+// Every group of every example board, among the services of one of them.
+void readOnADeadBus(const example::ExampleBoard& services, Death death) {
     const TempFolder folder;
-    for (const std::string& group : groupsOf(exampleDescription(example))) {
-        folder.write("sensor_cfg.xml", withEveryDataType(group));
+    for (const ExampleGroup& group : everyExampleGroup()) {
+        folder.write("sensor_cfg.xml", group.xml);
         for (const BoardId id : boards::kNamedBoards) {
-            const example::DataRecords records = simulate(example, folder);
+            simulate(services, folder);
             standin::identity.boardId = id;
             standin::keepLogUpTo(DiagEmergency);
             if (death == Death::kBeforeStart) killTheBus();
-            Host host(records);
+            Host host(group.records);
             ASSERT_TRUE(host.started());
             initialise(host, id);
             if (death == Death::kAfterStart) killTheBus();
@@ -202,11 +221,25 @@ void readOnADeadBus(const example::ExampleBoard& example, Death death) {
     }
 }
 
+// The test above reaches a driver only through the example boards.
+TEST(DeadBusExamples, HaveADeviceOfEveryTypeThatReads) {
+    std::string all;
+    for (const example::ExampleBoard& board : example::exampleBoards()) {
+        all += exampleDescription(board);
+    }
+    for (const DevInfo& row : g_astDevInfoTbl) {
+        if (row.pfSenRead == SIVO_ApiDoNothing && row.pfDevRead == SIVO_ApiDoNothing) continue;
+        EXPECT_NE(all.find(std::string("<device_type>") + row.szDeviceName + "</device_type>"),
+                  std::string::npos)
+            << row.szDeviceName;
+    }
+}
+
 class DeadBus : public testing::TestWithParam<std::tuple<int, Death>> {};
 
 TEST_P(DeadBus, NoReadThatTriedATransferLooksFresh) {
-    const auto [board, death] = GetParam();
-    readOnADeadBus(example::exampleBoards()[board], death);
+    const auto [services, death] = GetParam();
+    readOnADeadBus(example::exampleBoards()[services], death);
 }
 
 INSTANTIATE_TEST_SUITE_P(
