@@ -8,6 +8,9 @@
 
 #include "tests/library/host.hpp"
 
+// The sanitizers call these while they start, before their own memory is ready to check them.
+#define UNCHECKED __attribute__((no_sanitize("address", "undefined")))
+
 namespace {
 
 struct Allocations {
@@ -22,7 +25,7 @@ struct Allocations {
 
 Allocations allocations;
 
-bool fromTheLibrary(const void* caller) {
+UNCHECKED bool fromTheLibrary(const void* caller) {
     static const void* libraryBase = [] {
         Dl_info info{};
         return dladdr(reinterpret_cast<const void*>(&SIVO_Init), &info) ? info.dli_fbase : nullptr;
@@ -31,7 +34,7 @@ bool fromTheLibrary(const void* caller) {
     return dladdr(caller, &info) && info.dli_fbase == libraryBase;
 }
 
-void forget(void* block) {
+UNCHECKED void forget(void* block) {
     for (int i = 0; i < allocations.liveCount; ++i) {
         if (allocations.live[i] == block) {
             allocations.live[i] = allocations.live[--allocations.liveCount];
@@ -40,44 +43,60 @@ void forget(void* block) {
     }
 }
 
-// Under AddressSanitizer, its own; otherwise the C library's. Asking dlsym while the sanitizer
-// starts would upset it.
-template <typename Function>
-Function next(Function sanitizers, const char* name) {
-    return sanitizers ? sanitizers : reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
-
 // dlsym may allocate before it has found calloc.
 alignas(16) char early[1024];
 size_t earlyUsed = 0;
 
+UNCHECKED void* allocateEarly(size_t count, size_t size) {
+    void* block = early + earlyUsed;
+    earlyUsed += (count * size + 15) & ~size_t{15};
+    return earlyUsed <= sizeof early ? block : nullptr;
+}
+
 }  // namespace
 
+// NOLINTBEGIN(bugprone-reserved-identifier): AddressSanitizer's names.
 extern "C" void* __interceptor_calloc(size_t count, size_t size) __attribute__((weak));
 extern "C" void __interceptor_free(void* block) __attribute__((weak));
+// NOLINTEND(bugprone-reserved-identifier)
 
-extern "C" void* calloc(size_t count, size_t size) {
-    static auto* const real = next(__interceptor_calloc, "calloc");
-    if (!real) {
-        void* block = early + earlyUsed;
-        earlyUsed += (count * size + 15) & ~size_t{15};
-        return earlyUsed <= sizeof early ? block : nullptr;
+namespace {
+
+// Under AddressSanitizer, its own; otherwise the C library's. Asking dlsym while the sanitizer
+// starts would upset it.
+template <typename Function>
+UNCHECKED Function real(Function sanitizers, const char* name) {
+    static Function found = nullptr;
+    static bool finding = false;
+    if (!found && !finding) {
+        finding = true;
+        found = sanitizers ? sanitizers : reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+        finding = false;
     }
-    if (!fromTheLibrary(__builtin_return_address(0))) return real(count, size);
+    return found;
+}
+
+}  // namespace
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" UNCHECKED void* calloc(size_t count, size_t size) noexcept {
+    auto* const next = real(__interceptor_calloc, "calloc");
+    if (!next) return allocateEarly(count, size);
+    if (!fromTheLibrary(__builtin_return_address(0))) return next(count, size);
 
     if (allocations.calls++ == allocations.failing) return nullptr;
-    void* block = real(count, size);
+    void* block = next(count, size);
     if (block && allocations.liveCount < Allocations::kMaxLive) {
         allocations.live[allocations.liveCount++] = block;
     }
     return block;
 }
 
-extern "C" void free(void* block) {
-    static auto* const real = next(__interceptor_free, "free");
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" UNCHECKED void free(void* block) noexcept {
     if (block >= early && block < early + sizeof early) return;
     forget(block);
-    real(block);
+    real(__interceptor_free, "free")(block);
 }
 
 namespace testing_support {

@@ -242,10 +242,17 @@ TEST_P(DeadBus, NoReadThatTriedATransferLooksFresh) {
     readOnADeadBus(example::exampleBoards()[services], death);
 }
 
+std::string nameOf(const testing::TestParamInfo<DeadBus::ParamType>& test) {
+    const auto [services, death] = test.param;
+    return testName(example::exampleBoards()[services]) +
+           (death == Death::kBeforeStart ? "_DeadFromTheStart" : "_DyingAfterTheStart");
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    ExampleBoards, DeadBus,
+    ExampleServices, DeadBus,
     testing::Combine(testing::Range(0, static_cast<int>(example::exampleBoards().size())),
-                     testing::Values(Death::kBeforeStart, Death::kAfterStart)));
+                     testing::Values(Death::kBeforeStart, Death::kAfterStart)),
+    nameOf);
 
 }  // namespace
 }  // namespace testing_support

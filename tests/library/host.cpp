@@ -1,5 +1,6 @@
 #include "tests/library/host.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,12 @@ std::string exampleDescription(const example::ExampleBoard& board) {
                              "/sensor_cfg.xml")
                    .rdbuf();
     return content.str();
+}
+
+std::string testName(const example::ExampleBoard& board) {
+    std::string name = board.name;
+    std::ranges::replace(name, '-', '_');
+    return name;
 }
 
 std::vector<std::string> groupsOf(const std::string& description) {

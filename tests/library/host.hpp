@@ -12,6 +12,9 @@ namespace testing_support {
 // The description of an example board, as it stands in examples/boards.
 std::string exampleDescription(const example::ExampleBoard& board);
 
+// The board's name as a test name can hold it.
+std::string testName(const example::ExampleBoard& board);
+
 // Each <group> of a description, in order.
 std::vector<std::string> groupsOf(const std::string& description);
 

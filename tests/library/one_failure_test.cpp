@@ -85,8 +85,13 @@ TEST_P(OneFailure, EndsCleanlyWhicheverTransferFails) {
     }
 }
 
+std::string nameOf(const testing::TestParamInfo<int>& test) {
+    return testName(example::exampleBoards()[test.param]);
+}
+
 INSTANTIATE_TEST_SUITE_P(ExampleBoards, OneFailure,
-                         testing::Range(0, static_cast<int>(example::exampleBoards().size())));
+                         testing::Range(0, static_cast<int>(example::exampleBoards().size())),
+                         nameOf);
 
 }  // namespace
 }  // namespace testing_support
