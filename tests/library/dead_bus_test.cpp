@@ -102,21 +102,19 @@ std::string withEveryDataType(const std::string& group) {
     static const std::string kTypeOpen = "<sensor_data_type>", kTypeClose = "</sensor_data_type>";
     const size_t first = group.find(kOpen);
     if (first == std::string::npos) return "<board>" + group + "</board>";
-    const size_t last = group.rfind(kClose) + kClose.size();
 
     std::string sensors;
-    for (size_t start = first; start < last; start = group.find(kOpen, start)) {
-        const size_t end = group.find(kClose, start) + kClose.size();
+    size_t end = first;
+    for (size_t start = first; start != std::string::npos; start = group.find(kOpen, end)) {
+        end = group.find(kClose, start) + kClose.size();
         const std::string sensor = group.substr(start, end - start);
         const size_t typeStart = sensor.find(kTypeOpen) + kTypeOpen.size();
         const size_t typeEnd = sensor.find(kTypeClose);
         for (const char* type : kDataTypes) {
             sensors += sensor.substr(0, typeStart) + type + sensor.substr(typeEnd);
         }
-        start = end;
-        if (start >= last) break;
     }
-    return "<board>" + group.substr(0, first) + sensors + group.substr(last) + "</board>";
+    return "<board>" + group.substr(0, first) + sensors + group.substr(end) + "</board>";
 }
 
 // Every transfer fails, and so does every service that sits on a bus.
@@ -221,7 +219,7 @@ void readOnADeadBus(const example::ExampleBoard& services, Death death) {
     }
 }
 
-// The test above reaches a driver only through the example boards.
+// The dead bus reaches a driver only through the example boards.
 TEST(DeadBusExamples, HaveADeviceOfEveryTypeThatReads) {
     std::string all;
     for (const example::ExampleBoard& board : example::exampleBoards()) {
