@@ -1,6 +1,6 @@
-// With every transfer failing, a read that tried one must not look like a fresh reading. Each group
-// of the example boards is given a sensor of every data type, and read on every named board, with
-// the bus dead from the start and with the bus dying after a good start.
+// With every transfer failing, a read that tried one must not look like a fresh reading, nor keep a
+// lock. Each group of the example boards is given a sensor of every data type, and read on every
+// named board, with the bus dead from the start and with the bus dying after a good start.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -188,6 +188,7 @@ void readOnADeadBus(const example::ExampleBoard& services, Death death) {
         for (const BoardId id : boards::kNamedBoards) {
             simulate(services, folder);
             standin::identity.boardId = id;
+            g_iAPMLMonitorFlag = 1;  // or the AMD boards' readers try nothing
             standin::keepLogUpTo(DiagEmergency);
             if (death == Death::kBeforeStart) killTheBus();
             Host host(group.records);
@@ -198,6 +199,7 @@ void readOnADeadBus(const example::ExampleBoard& services, Death death) {
             for (int i = 0; i < host.sensors(); ++i) {
                 forgetTransfers();
                 const Reading reading = host.read(i);
+                EXPECT_TRUE(locksAreFree()) << "sensor " << i << " on board " << boardName(id);
                 const SensorCfg& sensor = host.sensor(i);
                 const char* type = host.deviceType(*sensor.pstDevCfg);
                 const uint32_t dataType = sensor.stCommonCfg.uiSensorDataType;
