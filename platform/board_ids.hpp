@@ -61,6 +61,18 @@ constexpr BoardId k82050308 = 0x82050308;
 constexpr BoardId k82050409 = 0x82050409;
 constexpr BoardId k82050507 = 0x82050507;
 
+// Every board named above, for whatever must hold on each of them.
+inline constexpr BoardId kNamedBoards[] = {
+    kUley0103,     kUley0303,    kUley1104,    kUley1304,  kWenlo,          kVosk,
+    kVosk4pSlot1,  kVosk4pSlot2, kYarra,       kAlder1104, kAlder,          kDunmore,
+    kDunmoreTovra, kBirch,       kElgin,       kPinto3204, kPinto3404,      kPintoTovra,
+    kZavok0101,    kZavok0201,   kAshby,       kActon,     kFennel,         kQuorn3802,
+    kQuorn3803,    kMarlow,      kNairn,       kKelso,     kLarne,          kOban,
+    kJura,         kBirchTovra,  kBirchRibble, kCedarAmd,  kCedarIntel1506, kCedarIntel1507,
+    k01052301,     k02032001,    k60010202,    k60050103,  k60051505,       k82050308,
+    k82050409,     k82050507,
+};
+
 // Whole families. A set that exists for one rule stands beside that rule.
 inline constexpr BoardId kUleyFamily[] = {kUley0103, kUley0303, kUley1104, kUley1304};
 inline constexpr BoardId kVoskFamily[] = {kVosk, kVosk4pSlot1, kVosk4pSlot2};

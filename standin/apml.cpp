@@ -13,6 +13,7 @@ constexpr int kBmcInstance = 1;
 
 static int answerPower(std::optional<uint32_t> ApmlProcessor::*which, const uint8_t* request,
                        uint32_t requestLength, uint8_t* response, int bmcInstance) {
+    ++apml.powerReads;
     if (!apml.initialised || bmcInstance != kBmcInstance) return -1;
     if (requestLength != ApmlRequestSize || request[1] != 0) return -1;
     const auto found = apml.processors.find(request[0]);

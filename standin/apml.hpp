@@ -18,6 +18,7 @@ struct Apml {
     std::map<uint8_t, ApmlProcessor> processors;  // the fitted ones, by index
     bool initialised = false;                     // every read fails until it is
     int initResult = 0;
+    int powerReads = 0;  // of either kind, answered or not
 };
 
 extern Apml apml;
