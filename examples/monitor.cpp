@@ -5,19 +5,26 @@
 
 namespace example {
 
+SensorInfo sensorInfoOf(const DataRecord& record, uint16_t sensorNumber, const char* name) {
+    SensorInfo info{};
+    info.SensorNum = static_cast<uint8_t>(sensorNumber);
+    info.ucSensorType = record.sensorType;
+    info.M_LSB = record.m;
+    info.ucRBExp = static_cast<uint8_t>((record.r & 0x0F) << 4);
+    info.ucUpperBound = 0xFF;
+    info.EntityID = record.entityId;
+    info.EntityInstance = record.entityInstance;
+    std::strncpy(info.SensorName, name, sizeof info.SensorName - 1);
+    return info;
+}
+
 Entry::Entry(const TblEntry& entry, int tableIndex, const DataRecord& record)
     : entry_(entry), record_(record) {
-    info_.SensorNum = static_cast<uint8_t>(entry.usSensorNum);
-    info_.ucSensorType = record.sensorType;
-    info_.M_LSB = record.m;
-    info_.ucRBExp = static_cast<uint8_t>((record.r & 0x0F) << 4);
-    info_.ucUpperBound = 0xFF;
-    info_.EntityID = record.entityId;
-    info_.EntityInstance = record.entityInstance;
+    const char* name = "";
     if (tableIndex < SIVO_GetTotalSensors()) {
-        const auto* sensor = static_cast<const SensorCfg*>(entry.pvCfg);
-        std::strcpy(info_.SensorName, sensor->stCommonCfg.szSensorInternalName);
+        name = static_cast<const SensorCfg*>(entry.pvCfg)->stCommonCfg.szSensorInternalName;
     }
+    info_ = sensorInfoOf(record, entry.usSensorNum, name);
 
     request_.pword = readBuffer_.data();
     request_.pucWriteBuf = writeBuffer_.data();

@@ -25,6 +25,9 @@ struct DataRecord {
 
 using DataRecords = std::map<uint16_t, DataRecord>;  // by sensor number
 
+// The sensor information that a host makes from a sensor's data record.
+SensorInfo sensorInfoOf(const DataRecord& record, uint16_t sensorNumber, const char* name);
+
 struct Reading {
     int result;
     uint32_t status;

@@ -1,7 +1,6 @@
 #include "tests/library/host.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -57,15 +56,8 @@ Host::Host(const example::DataRecords& records) : started_(SIVO_Init(0) == 0) {
         const auto found = records.find(common.usSensorNum);
         const example::DataRecord record =
             found == records.end() ? example::DataRecord{} : found->second;
-        SensorInfo& info = requests_[i].info;
-        info.SensorNum = static_cast<uint8_t>(common.usSensorNum);
-        info.ucSensorType = record.sensorType;
-        info.M_LSB = record.m;
-        info.ucRBExp = static_cast<uint8_t>((record.r & 0x0F) << 4);
-        info.ucUpperBound = 0xFF;
-        info.EntityID = record.entityId;
-        info.EntityInstance = record.entityInstance;
-        std::strcpy(info.SensorName, common.szSensorInternalName);
+        requests_[i].info =
+            example::sensorInfoOf(record, common.usSensorNum, common.szSensorInternalName);
     }
 }
 
