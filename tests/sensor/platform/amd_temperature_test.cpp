@@ -197,8 +197,12 @@ TEST(AmdDimm, OfTwoPortsOnlyThoseWithAValidDimmCount) {
 TEST(Amd, ARouteWithTooManyLevelsIsNotAvailable) {
     for (const char* type : {kCpu, kDts, kSingle, kGroup, kAll}) {
         Board board(device("AMD_CPU_DIMM_TEMP").level(4).sensor(type));
+        // Held here, so that a reader which asked for it would log its refusal.
+        pthread_mutex_lock(&g_SPDChange);
         EXPECT_EQ(board.read(), rejected(HalStatusNotAvail)) << type;
         EXPECT_TRUE(bus().transfers().empty());
+        EXPECT_FALSE(loggedPrefix(DiagCritical, "Error acquiring mutex")) << type;
+        EXPECT_EQ(pthread_mutex_unlock(&g_SPDChange), 0);
     }
 }
 
