@@ -132,12 +132,28 @@ Lines callsStartingWith(const std::string& prefix) {
     return lines;
 }
 
+// Texts of the patterned record hold every byte value; a failure shows them escaped.
+std::string printable(const std::string& line) {
+    std::string out;
+    for (const char character : line) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte >= ' ' && byte < 0x7F) {
+            out += character;
+        } else {
+            constexpr char kDigits[] = "0123456789ABCDEF";
+            out += {'\\', 'x', kDigits[byte / 16], kDigits[byte % 16]};
+        }
+    }
+    return out;
+}
+
 void expectSameLines(const Lines& actual, const Lines& expected) {
     EXPECT_EQ(actual.size(), expected.size());
     int reported = 0;
     for (size_t i = 0; i < std::min(actual.size(), expected.size()) && reported < 10; ++i) {
         if (actual[i] != expected[i]) {
-            ADD_FAILURE() << "call " << i << ": " << actual[i] << "\n  expected " << expected[i];
+            ADD_FAILURE() << "call " << i << ": " << printable(actual[i]) << "\n  expected "
+                          << printable(expected[i]);
             ++reported;
         }
     }
