@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/settings/settings.h"
@@ -167,7 +170,7 @@ Lines misplaced(const RecordFile& file, const std::vector<Field>& fields,
     std::vector<bool> covered(file.bytes().size());
     for (const Field& field : fields) {
         if (file.image(field.position, field.width) != bytesOf(field)) wrong.push_back(name(field));
-        std::fill_n(covered.begin() + field.position, field.width, true);
+        for (size_t i = 0; i < field.width; ++i) covered[field.position + i] = true;
     }
     for (size_t i = 0; i < covered.size(); ++i) {
         if (!covered[i] && file[i] != RecordFile::kFiller) wrong.push_back(std::to_string(i));
@@ -389,6 +392,39 @@ TEST(Keys, TriggerEventsAuditAndSmallSettings) {
                                                                   .list);
 }
 
+// Six filters of sensor type 1, nine that match anything and point at policies 7 to 15, and
+// 25 empty ones.
+void addEventFilter(Fields& fields, const std::string& main, uint32_t i) {
+    struct Key {
+        const char* name;
+        size_t offset, width;
+    };
+    const Key keys[] = {
+        {"FilterConfig", 0, 1},         {"EvtFilterAction", 1, 1},    {"AlertPolicyNum", 2, 1},
+        {"EventSeverity", 3, 1},        {"GenIDByte1", 4, 1},         {"GenIDByte2", 5, 1},
+        {"SensorType", 6, 1},           {"SensorNum", 7, 1},          {"EventTrigger", 8, 1},
+        {"EventData1OffsetMask", 9, 2}, {"EventData1ANDMask", 11, 1}, {"EventData1Cmp1", 12, 1},
+        {"EventData1Cmp2", 13, 1},      {"EventData2ANDMask", 14, 1}, {"EventData2Cmp1", 15, 1},
+        {"EventData2Cmp2", 16, 1},      {"EventData3ANDMask", 17, 1}, {"EventData3Cmp1", 18, 1},
+        {"EventData3Cmp2", 19, 1},
+    };
+    const uint32_t sensors[] = {0, 1, 0x15, 0x13, 0x14, 0x16};
+    std::vector<uint32_t> defaults(std::size(keys));
+    if (i < 6) {
+        std::ranges::copy(
+            std::initializer_list<uint32_t>{0x80, 3, 1, 0x20, 0x20, 0, 1, sensors[i], 0xFF, 0x0800},
+            defaults.begin());
+    } else if (i < 15) {
+        std::ranges::copy(std::initializer_list<uint32_t>{0, 0x11, i + 1, 0, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                          0xFF, 0xFFFF},
+                          defaults.begin());
+    }
+    fields.in(indexed(main + "/EvtFilterTblEntry", i));
+    for (size_t k = 0; k < std::size(keys); ++k) {
+        fields.u(keys[k].name, 4 + 20 * i + keys[k].offset, keys[k].width, defaults[k]);
+    }
+}
+
 TEST(Keys, PlatformEventFiltering) {
     EXPECT_EQ(PEFConfigSize, 3034);
     const std::string main = "PEFConfigurationInformation";
@@ -398,38 +434,7 @@ TEST(Keys, PlatformEventFiltering) {
         .u8("PEFStartupDly", 2)
         .u8("PEFAlertStartupDly", 3);
 
-    const uint8_t sensors[] = {0, 1, 0x15, 0x13, 0x14, 0x16};
-    for (uint32_t i = 0; i < 40; ++i) {
-        const size_t at = 4 + 20 * i;
-        const bool first = i < 6, second = i >= 6 && i < 15;
-        const uint32_t matchAll = second ? 0xFF : 0;
-        fields.in(indexed(main + "/EvtFilterTblEntry", i))
-            .u8("FilterConfig", at, first ? 0x80 : 0)
-            .u8("EvtFilterAction", at + 1,
-                first    ? 3
-                : second ? 0x11
-                         : 0)
-            .u8("AlertPolicyNum", at + 2,
-                first    ? 1
-                : second ? i + 1
-                         : 0)
-            .u8("EventSeverity", at + 3, first ? 0x20 : 0)
-            .u8("GenIDByte1", at + 4, first ? 0x20 : matchAll)
-            .u8("GenIDByte2", at + 5, matchAll)
-            .u8("SensorType", at + 6, first ? 1 : matchAll)
-            .u8("SensorNum", at + 7, first ? sensors[i] : matchAll)
-            .u8("EventTrigger", at + 8, first ? 0xFF : matchAll)
-            .u("EventData1OffsetMask", at + 9, 2,
-               first    ? 0x0800
-               : second ? 0xFFFF
-                        : 0);
-        size_t offset = 11;
-        for (const char* key : {"EventData1ANDMask", "EventData1Cmp1", "EventData1Cmp2",
-                                "EventData2ANDMask", "EventData2Cmp1", "EventData2Cmp2",
-                                "EventData3ANDMask", "EventData3Cmp1", "EventData3Cmp2"}) {
-            fields.u8(key, at + offset++);
-        }
-    }
+    for (uint32_t i = 0; i < 40; ++i) addEventFilter(fields, main, i);
     for (uint32_t i = 0; i < 60; ++i) {
         const size_t at = 804 + 3 * i;
         fields.in(indexed(main + "/AlertPolicyTblEntry", i))
@@ -484,10 +489,8 @@ TEST(Keys, Chassis) {
                    .list);
 }
 
-TEST(Keys, SerialModem) {
-    EXPECT_EQ(SMConfigSize, 767);
-    const std::string main = "SerialCfgParams";
-    Fields f(main);
+// Positions 0 to 422: the channel, the modem and the alert destinations.
+void addSerialChannel(Fields& f, const std::string& main) {
     f.u8("SetInProgress", 0).u8("AuthTypeSupport", 1, 0x17).in(main + "/AuthTypeEnable");
     size_t at = 2;
     for (const char* key : {"Callback", "User", "Operator", "Admin", "oem"}) f.u8(key, at++, 0x11);
@@ -544,6 +547,10 @@ TEST(Keys, SerialModem) {
         f.in(indexed(main + "/DestAddr", i));
         for (size_t j = 0; j < 4; ++j) f.u8(indexed("ip", j), 403 + 4 * i + j);
     }
+}
+
+// Positions 423 to 766: TAP paging, terminal mode, PPP and the bad-password policy.
+void addSerialAccounts(Fields& f, const std::string& main) {
     f.in(main).u8("TotalTAPAcc", 423, 5);
     for (size_t i = 0; i < 3; ++i) f.u8(indexed("TAPAccountSelector", i), 424 + i);
     for (size_t i = 0; i < 3; ++i) f.text(indexed("TAPPasswd", i), 427 + 8 * i, 8);
@@ -600,7 +607,14 @@ TEST(Keys, SerialModem) {
         .u8("ThreshNum", 762)
         .u("ResetInterval", 763, 2)
         .u("LockoutInterval", 765, 2);
+}
 
+TEST(Keys, SerialModem) {
+    EXPECT_EQ(SMConfigSize, 767);
+    const std::string main = "SerialCfgParams";
+    Fields f(main);
+    addSerialChannel(f, main);
+    addSerialAccounts(f, main);
     ASSERT_EQ(f.list.size(), 194U);
     ASSERT_EQ(std::ranges::count(f.list, Kind::kStr, &Field::kind), 42);
     expectKeys({SMConfig_LoadFile, SMConfig_SaveFile, 767}, f.list);
