@@ -58,6 +58,12 @@ TEST_F(Tps53641Transport, ThePecCoversABlockOfAnyLength) {
     hal.pucWriteBuf[0] = 0x99;
     hal.uiReadLen = 32;
     EXPECT_EQ(SIVO_DevTps53641I2cRead(&hal, &board.route(), 1), 0);
+
+    // The chip takes a write only with the right PEC behind its data.
+    hal.pucWriteBuf[0] = 0x99;
+    std::ranges::fill_n(hal.pucWriteBuf + 1, 32, 0xA5);
+    EXPECT_EQ(SIVO_DevTps53641I2cWriteWithCheck(&hal, 32, &board.route()), 0);
+    EXPECT_EQ(chip.get(0x99), Bytes(32, 0xA5));
 }
 
 TEST_F(Tps53641Transport, AWriteIsRepeatedUntilTheChipHoldsIt) {
