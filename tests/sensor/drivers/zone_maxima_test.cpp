@@ -94,6 +94,7 @@ TEST(RiserZone, ARouteWithoutMultiplexersCannotBeShortened) {
         cards.tovraRiserIds[0] = 5;
         EXPECT_EQ(board.read(), failed(HalStatusNotAvail));
         EXPECT_TRUE(bus().transfers().empty());
+        EXPECT_EQ(loggedAt(DiagCritical), Texts{});  // the route itself is not in error
     }
 }
 
