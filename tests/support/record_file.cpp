@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "standin/reset.hpp"
@@ -73,7 +74,8 @@ int RecordFile::run(bool saving) {
 }
 
 Image RecordFile::image(size_t position, size_t size) const {
-    return {record_.begin() + position, record_.begin() + position + size};
+    const auto start = record_.begin() + static_cast<std::ptrdiff_t>(position);
+    return {start, start + static_cast<std::ptrdiff_t>(size)};
 }
 
 std::string RecordFile::text(size_t position, size_t width) const {
@@ -106,7 +108,13 @@ Lines RecordFile::calls() {
     Lines lines;
     for (const auto& [function, section, key, value] : standin::calls) {
         lines.push_back(key.empty() ? function
-                                    : function + " " + section + ":" + key + "=" + value);
+                                    : std::string(function)
+                                          .append(" ")
+                                          .append(section)
+                                          .append(":")
+                                          .append(key)
+                                          .append("=")
+                                          .append(value));
     }
     return lines;
 }
@@ -133,13 +141,17 @@ Image RecordFile::loadedBits() {
 
 std::vector<Extent> RecordFile::loadedExtents() { return nonZeroRuns(loadedBits()); }
 
-Extent RecordFile::extentOf(const std::string& section, const std::string& key) {
+Image RecordFile::keyBits(const std::string& section, const std::string& key) {
     // As numbers these two differ in every bit, and as texts in every byte.
     const std::string assignment = "[" + section + "]\n" + key + "=";
     write(assignment + "0");
     const Image zero = loadOver(kFiller);
     write(assignment + "-" + std::string(300, '0') + "1");
-    const std::vector<Extent> runs = nonZeroRuns(differences(zero, loadOver(kFiller)));
+    return differences(zero, loadOver(kFiller));
+}
+
+Extent RecordFile::extentOf(const std::string& section, const std::string& key) {
+    const std::vector<Extent> runs = nonZeroRuns(keyBits(section, key));
     EXPECT_EQ(runs.size(), 1U) << section << ":" << key;
     return runs.empty() ? Extent{} : runs.front();
 }

@@ -62,6 +62,7 @@ public:
     Image loadedBits();                   // a mask of the bits that a load writes
     std::vector<Extent> loadedExtents();  // the runs of bytes in which it writes any
     Extent extentOf(const std::string& section, const std::string& key);  // the bytes a key fills
+    Image keyBits(const std::string& section, const std::string& key);    // and their bits
     bool survivesRoundTrip();  // every loaded bit of a patterned record comes back after a save
 
 private:

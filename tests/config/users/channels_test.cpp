@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "config/users/users.h"
 #include "standin/log.hpp"
@@ -296,6 +300,295 @@ TEST(Channel, TheSystemInterfaceAsksNothingAndHasNoAccounts) {
     EXPECT_EQ(file.calls().front(), "IniLoadFile");
     EXPECT_TRUE(definedEntries(file).empty());
     EXPECT_EQ(file.content(), "");
+}
+
+// Every key of every kind, written out by hand: a round trip cannot catch a misspelt key, a key in
+// the wrong place or a wrong default.
+
+// The kinds in the order of the columns below.
+enum KindIndex : size_t {
+    kSmbusKind,
+    kLan1Kind,
+    kLan2Kind,
+    kLan3Kind,
+    kIpmbKind,
+    kSmlinkKind,
+    kThirdIpmbKind,
+    kIcmbKind,
+    kSmmKind,
+    kSerialKind,
+    kSysifcKind,
+    kKindCount
+};
+using PerKind = std::array<uint32_t, kKindCount>;
+
+constexpr PerKind all(uint32_t value) {
+    PerKind values{};
+    values.fill(value);
+    return values;
+}
+
+enum class DefinedEntry : uint8_t { kFull, kNoAccess, kMarkerOnly, kNone };
+
+struct Kind {
+    RecordPair pair;
+    std::string section, logSource;
+    size_t entries;
+    bool fullEntries, holdsIndexRam;
+    DefinedEntry defined;
+    size_t keys;
+};
+
+// clang-format off
+const Kind kKinds[kKindCount] = {
+    {{SMBusChannelInfo_LoadFile, SMBusChannelInfo_SaveFile, 261}, "SMBUSChannelInformation",
+     "smbuschannel", 10, false, false, DefinedEntry::kNoAccess, 108},
+    {{LAN1ChannelInfo_LoadFile, LAN1ChannelInfo_SaveFile, 399}, "LANChannel1Information",
+     "lanchannel1", 16, true, true, DefinedEntry::kFull, 343},
+    {{LAN2ChannelInfo_LoadFile, LAN2ChannelInfo_SaveFile, 399}, "LANChannel2Information",
+     "lanchannel2", 16, true, true, DefinedEntry::kFull, 343},
+    {{LAN3ChannelInfo_LoadFile, LAN3ChannelInfo_SaveFile, 399}, "LANChannel3Information",
+     "lanchannel3", 16, true, true, DefinedEntry::kFull, 343},
+    {{IPMBChannelInfo_LoadFile, IPMBChannelInfo_SaveFile, 261}, "IPMBChannelInformation",
+     "ipmbchannel", 10, false, true, DefinedEntry::kNoAccess, 109},
+    {{SMLINKChannelInfo_LoadFile, SMLINKChannelInfo_SaveFile, 261}, "SMLINKIPMBChannelInformation",
+     "smlinkipmbchannel", 10, false, false, DefinedEntry::kNoAccess, 108},
+    {{ThirdIPMBChannelInfo_LoadFile, ThirdIPMBChannelInfo_SaveFile, 261},
+     "ThirdIPMBChannelInformation", "thirdipmbchannel", 10, false, true, DefinedEntry::kNoAccess,
+     109},
+    {{ICMBChannelInfo_LoadFile, ICMBChannelInfo_SaveFile, 261}, "ICMBChannelInformation",
+     "icmbchannel", 10, false, true, DefinedEntry::kMarkerOnly, 109},
+    {{SMMChannelInfo_LoadFile, SMMChannelInfo_SaveFile, 261}, "SMMChannelInformation",
+     "smmchannel", 10, false, false, DefinedEntry::kNoAccess, 108},
+    {{SerialChannelInfo_LoadFile, SerialChannelInfo_SaveFile, 261}, "SerialChannelInformation",
+     "serialchannel", 10, true, false, DefinedEntry::kFull, 228},
+    {{SysifcChannelInfo_LoadFile, SysifcChannelInfo_SaveFile, 261}, "SystemIfChannelInformation",
+     "", 10, false, false, DefinedEntry::kNone, 108},
+};
+// clang-format on
+
+struct Field {
+    std::string key;
+    size_t byte, bit, width;  // width in bits
+    PerKind defaults{};
+};
+
+// The header's keys in file order. "NoFixedUser" here is the default without customer 0x0A.
+std::vector<Field> headerFields() {
+    std::vector<Field> fields = {
+        {"ID", 0, 0, 32, all(0x43484944)},
+        {"ChannelIndex", 4, 0, 32, {5, 2, 2, 2, 0, 6, 0, 4, 7, 3, 1}},
+        {"ChannelNumber", 8, 0, 4, {4, 1, 8, 7, 0, 6, 10, 3, 5, 2, 15}},
+        {"ChannelType", 8, 4, 7, {6, 1, 2, 3, 0, 4, 10, 5, 8, 7, 15}},
+        {"ChannelMedium", 9, 3, 7, {9, 4, 4, 4, 1, 1, 1, 2, 12, 5, 12}},
+        {"ChannelProtocol", 10, 2, 5, {4, 1, 1, 1, 1, 1, 1, 2, 5, 1, 5}},
+        {"SessionSupport", 10, 7, 2, {0, 2, 2, 2, 0, 0, 0, 0, 0, 1, 0}},
+        {"ActiveSession", 11, 1, 6},
+    };
+    for (size_t i = 0; i < 7; ++i)
+        fields.push_back({"AuthType/" + std::to_string(i), 12 + i, 0, 8});
+    const uint8_t vendor[] = {0xF2, 0x1B, 0x00};
+    for (size_t i = 0; i < 3; ++i) {
+        fields.push_back({"ProtocolVendorId/" + std::to_string(i), 19 + i, 0, 8, all(vendor[i])});
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        fields.push_back({"AuxiliaryInfo/" + std::to_string(i),
+                          22 + i,
+                          0,
+                          8,
+                          {0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 255}});
+    }
+    const std::vector<Field> access = {
+        {"ReceiveMsgQ", 24, 0, 1, {1, 0, 0, 0, 1, 1, 1, 1, 1, 0, 1}},
+        {"AccessMode", 24, 1, 4, {2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2}},
+        {"AccessModeSupported", 24, 5, 4, {0, 5, 5, 5, 0, 0, 0, 0, 0, 15, 0}},
+        {"Alerting", 25, 1, 1, {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"PerMessageAuth", 25, 2, 1, {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"UserLevelAuth", 25, 3, 1, {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"MaxPrivilege", 25, 4, 4, {0, 4, 4, 4, 0, 0, 0, 0, 0, 4, 0}},
+        {"reserved", 26, 0, 1},
+        {"SetUserAccess", 26, 1, 1, {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"SetChPrivilege", 26, 2, 2, {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+        {"SessionLimit", 26, 4, 6, {0, 15, 15, 15, 0, 0, 0, 0, 0, 15, 0}},
+        {"LoginStatusNUP", 27, 2, 1},
+        {"LoginStatusNUNP", 27, 3, 1, {0, 1, 1, 1, 0, 0, 0, 0, 0, 1, 0}},
+        {"LoginStatusNNU", 27, 4, 1},
+        {"MaxUser", 27, 5, 6},
+        {"NoCurrentUser", 28, 3, 6, {0, 1, 1, 1, 0, 0, 0, 0, 0, 2, 0}},
+        {"NoFixedUser", 29, 1, 6, {0, 2, 2, 2, 0, 0, 0, 0, 0, 2, 0}},
+        {"ChannelIndexRam", 29, 7, 4},
+        {"ChannelIndexNvRam", 30, 3, 4},
+    };
+    fields.insert(fields.end(), access.begin(), access.end());
+    return fields;
+}
+
+// A user entry's keys in file order, offsets from the entry's start; the first seven form the
+// short entry.
+std::vector<Field> entryFields() {
+    std::vector<Field> fields = {
+        {"ID", 0, 0, 32},
+        {"UserId", 4, 0, 8},
+        {"AccessLimit", 5, 0, 4},
+        {"LinkAuth", 5, 4, 1},
+        {"UserAccessCallback", 5, 5, 1},
+        {"UserAccessCBCPCallback", 5, 6, 1},
+        {"UserCallbackCapabilities", 6, 0, 8},
+        {"CBCPNegOptions", 7, 0, 8},
+        {"CallBack1", 8, 0, 8},
+        {"CallBack2", 9, 0, 8},
+        {"CallBack3", 10, 0, 8},
+        {"FailureAttempts", 11, 0, 8},
+        {"Lock", 12, 0, 8},
+        {"LockedTime", 13, 0, 32},
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        fields.push_back({"PayloadEnables/" + std::to_string(i), 17 + i, 0, 8});
+    }
+    fields.push_back({"IPMIMessaging", 21, 0, 8});
+    return fields;
+}
+
+constexpr size_t kShortEntryKeys = 7;
+
+struct Key {
+    std::string section;
+    Field field;                  // its byte counted from the start of the record
+    std::optional<size_t> entry;  // none in the header
+};
+
+std::vector<Key> keysOf(const Kind& kind) {
+    std::vector<Key> keys;
+    for (const Field& field : headerFields()) {
+        if (field.key != "ChannelIndexRam" || kind.holdsIndexRam) {
+            keys.push_back({kind.section, field, std::nullopt});
+        }
+    }
+    std::vector<Field> entry = entryFields();
+    if (!kind.fullEntries) entry.resize(kShortEntryKeys);
+    for (size_t i = 0; i < kind.entries; ++i) {
+        for (Field field : entry) {
+            field.byte += 31 + 23 * i;
+            keys.push_back({kind.section + "/ChannelUserInfo/" + std::to_string(i), field, i});
+        }
+    }
+    return keys;
+}
+
+struct Situation {
+    uint32_t customer;
+    bool covered;
+};
+
+uint32_t definedEntryValue(const Kind& kind, const std::string& key, size_t entry) {
+    if (key == "ID") return 0x55534552;
+    switch (kind.defined) {
+        case DefinedEntry::kFull:
+            if (key == "UserId") return entry + 1;
+            if (key == "AccessLimit") return 4;
+            if (key == "PayloadEnables/0") return 2;
+            return key == "UserAccessCallback" || key == "UserCallbackCapabilities" ||
+                   key == "IPMIMessaging";
+        case DefinedEntry::kNoAccess: return key == "AccessLimit" ? 15 : 0;
+        default: return 0;
+    }
+}
+
+bool isDefinedEntry(size_t entry, Situation situation) {
+    switch (entry) {
+        case 0: return true;
+        case 1: return !situation.covered && situation.customer != 0x11;
+        case 2: return situation.customer == 0x0A || situation.customer == 0x11;
+        case 4: return situation.customer == 0x11;
+        default: return false;
+    }
+}
+
+// What a load of a file that holds no key does with one key: reads it with a default, or sets it.
+struct Expected {
+    bool set;
+    uint32_t value;
+};
+
+Expected expectedHeaderKey(KindIndex index, const Field& field, Situation situation) {
+    const Kind& kind = kKinds[index];
+    if (field.key != "NoFixedUser" || !kind.fullEntries) return {false, field.defaults[index]};
+    const bool isCustomer0A = situation.customer == 0x0A;
+    const bool lan1Exception = index == kLan1Kind && isCustomer0A;
+    return {situation.covered && !lan1Exception,
+            isCustomer0A || situation.covered ? 1 : field.defaults[index]};
+}
+
+Expected expectedEntryKey(KindIndex index, const Field& field, size_t entry, Situation situation) {
+    const Kind& kind = kKinds[index];
+    const bool set = situation.covered && entry < 2;
+    if (isDefinedEntry(entry, situation)) return {set, definedEntryValue(kind, field.key, entry)};
+    if (index == kLan1Kind && entry == 4) {
+        if (field.key == "PayloadEnables/0") return {set, 2};
+        if (field.key == "IPMIMessaging") return {set, 1};
+    }
+    return {set, 0};
+}
+
+Lines expectedLoad(KindIndex index, Situation situation) {
+    const Kind& kind = kKinds[index];
+    const bool hasAccounts = kind.defined != DefinedEntry::kNone;
+    if (!hasAccounts) situation.covered = false;
+    Lines calls;
+    if (hasAccounts) calls = {"TARN_GetCustomerId", "TARN_GetAdminUserID", "GetBMCCfgCoverFlag"};
+    calls.emplace_back("IniLoadFile");
+    for (const auto& [section, field, entry] : keysOf(kind)) {
+        Expected expected{};
+        if (!entry) {
+            expected = expectedHeaderKey(index, field, situation);
+        } else if (hasAccounts) {
+            expected = expectedEntryKey(index, field, *entry, situation);
+        }
+        calls.push_back(std::string(expected.set ? "IniSetUInt " : "IniGetUInt ") + section + ":" +
+                        field.key + "=" + std::to_string(expected.value));
+    }
+    if (situation.covered) calls.emplace_back("IniSaveFile");
+    calls.emplace_back("IniCloseFile");
+    return calls;
+}
+
+TEST(ChannelLayout, EveryKindReadsEveryKeyInOrderWithItsDefaults) {
+    const Situation situations[] = {
+        {0x05, false}, {0x0A, false}, {0x11, false}, {0x05, true}, {0x0A, true}, {0x11, true},
+    };
+    for (size_t index = 0; index < kKindCount; ++index) {
+        const Kind& kind = kKinds[index];
+        EXPECT_EQ(keysOf(kind).size(), kind.keys) << kind.section;
+        for (const Situation& situation : situations) {
+            SCOPED_TRACE(kind.section + " customer " + std::to_string(situation.customer) +
+                         (situation.covered ? " covered" : ""));
+            RecordFile file(kind.pair);
+            identity.customerId = situation.customer;
+            if (situation.covered) coverAccounts();
+            ASSERT_EQ(file.load(), 0);
+            const Lines expected = expectedLoad(static_cast<KindIndex>(index), situation);
+            const Lines calls = file.calls();
+            EXPECT_EQ(calls.size(), expected.size());
+            for (size_t i = 0; i < std::min(calls.size(), expected.size()); ++i) {
+                EXPECT_EQ(calls[i], expected[i]) << "call " << i;
+            }
+        }
+    }
+}
+
+TEST(ChannelLayout, EveryKeyOfEveryKindFillsItsOwnBits) {
+    for (const Kind& kind : kKinds) {
+        RecordFile file(kind.pair);
+        for (const Key& key : keysOf(kind)) {
+            const Field& field = key.field;
+            Image expected(kind.pair.size);
+            for (size_t bit = field.bit; bit < field.bit + field.width; ++bit) {
+                expected[field.byte + bit / 8] |= 1 << bit % 8;
+            }
+            EXPECT_TRUE(file.keyBits(key.section, field.key) == expected)
+                << key.section << ":" << field.key;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "config/users/users.h"
 #include "tests/support/record_file.hpp"
 
@@ -58,6 +62,42 @@ TEST(EncipheredPasswords, OnlyTheHexadecimalFormMovesWhileTheSwitchIsOff) {
     ASSERT_EQ(file.save(), 0);
     EXPECT_EQ(file.keys().size(), 16U);
     EXPECT_EQ(file.stored(kLastUser, "EncryptedHistoryPswd0"), "abc");
+}
+
+// Every key of the file, written out by hand: a round trip cannot catch a misspelt key or a key in
+// the wrong place.
+TEST(EncipheredPasswords, EachUserHasItsSectionAndEachKeyItsPlace) {
+    struct Place {
+        std::string key;
+        size_t position, width;
+    };
+    RecordFile file(kPasswords);
+    g_corefeatures[208] = 1;
+    ASSERT_EQ(file.load(), 0);
+    Lines expected = {"IniLoadFile"};
+    std::vector<std::pair<std::string, Place>> places;
+    for (size_t user = 0; user < 16; ++user) {
+        const std::string section =
+            "EncryptedUserPswdConfig/EncryptedUserInfo/" + std::to_string(user);
+        const size_t entry = 695417 + 74 * user;
+        std::vector<Place> keys = {{"EncryptedPswd", entry, 25}};
+        for (size_t k = 0; k < 5; ++k) {
+            keys.push_back(
+                {"EncryptedHistoryPswd" + std::to_string(k), 53 + 283 * user + 179 + 20 * k, 20});
+        }
+        keys.push_back({"EncryptedHexPswd", entry + 25, 49});
+        for (const Place& place : keys) {
+            expected.push_back("IniGetStr " + section + ":" + place.key + "=");
+            places.emplace_back(section, place);
+        }
+    }
+    expected.push_back("IniCloseFile");
+    EXPECT_EQ(file.calls(), expected);
+
+    for (const auto& [section, place] : places) {
+        EXPECT_EQ(file.extentOf(section, place.key), Extent(place.position, place.width))
+            << section << ":" << place.key;
+    }
 }
 
 }  // namespace

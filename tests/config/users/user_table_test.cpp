@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "config/users/users.h"
 #include "standin/log.hpp"
@@ -162,6 +165,165 @@ TEST(UserTable, HasThreeBuiltInRolesAndFiveFromTheFile) {
     ASSERT_EQ(file.save(), 0);
     EXPECT_EQ(file.calls()[1], "IniSetUInt oem_roles:rolepriv_oem1=4294967295");
     EXPECT_EQ(file.calls()[10], "IniSetStr oem_roles:rolename_oem5=seventeen-letters");
+}
+
+// Every key of the file, written out by hand: a round trip cannot catch a misspelt key, a key in
+// the wrong place or a wrong default.
+struct SlotKey {
+    const char* key;
+    size_t byte, bit, width;  // the width of a number in bits, of a text in bytes
+    bool text = false;
+};
+
+const SlotKey kSlotKeys[] = {
+    {"ID", 0, 0, 32},
+    {"UserId", 4, 0, 8},
+    {"UserName", 5, 0, 16, true},
+    {"UserPassword", 21, 0, 20, true},
+    {"MaxPasswordSize", 41, 0, 8},
+    {"UserShell", 42, 0, 8},
+    {"UserEMailID", 43, 0, 64, true},
+    {"MaxSession", 107, 0, 8},
+    {"UserStatus", 109, 0, 1},
+    {"FixedUser", 109, 1, 1},
+    {"EmailFormat", 110, 0, 64, true},
+    {"ExtendedPrivilege", 174, 0, 32},
+    {"UserPasswdConfigured", 178, 0, 8},
+    {"PasswdSetTime", 279, 0, 32},
+};
+
+// The defaults of one slot, in the order of kSlotKeys.
+using SlotDefaults = std::vector<std::string>;
+
+const SlotDefaults kEmptySlot = {"0", "0", "", "", "0", "0", "", "0", "0", "0", "", "0", "0", "0"};
+
+SlotDefaults account(int userId, const std::string& name, const std::string& password,
+                     int passwordSize, int status, int fixed, const std::string& format) {
+    return {"1431520594",
+            std::to_string(userId),
+            name,
+            password,
+            std::to_string(passwordSize),
+            "0",
+            "",
+            "0",
+            std::to_string(status),
+            std::to_string(fixed),
+            format,
+            "3",
+            "1",
+            "0"};
+}
+
+// The calls of a load of a file that holds no key, with the defaults of the accounts in `slots`.
+Lines expectedLoad(const std::map<size_t, SlotDefaults>& slots, bool covered) {
+    Lines expected = {"GetBMCCfgCoverFlag", "TARN_GetAdminUserID", "TARN_GetCustomerId",
+                      "IniLoadFile"};
+    for (int k = 1; k <= 5; ++k) {
+        expected.push_back("IniGetSInt oem_roles:rolepriv_oem" + std::to_string(k) + "=0");
+    }
+    for (int k = 1; k <= 5; ++k) {
+        const std::string number = std::to_string(k);
+        expected.push_back(std::string("IniGetStr oem_roles:rolename_oem")
+                               .append(number)
+                               .append("=CustomRole")
+                               .append(number));
+    }
+    for (size_t slot = 0; slot < 16; ++slot) {
+        const auto found = slots.find(slot);
+        const SlotDefaults& defaults = found == slots.end() ? kEmptySlot : found->second;
+        const bool set = covered && slot < 2;
+        for (size_t i = 0; i < std::size(kSlotKeys); ++i) {
+            const std::string function =
+                std::string(set ? "IniSet" : "IniGet") + (kSlotKeys[i].text ? "Str " : "UInt ");
+            expected.push_back(function + slotSection(slot) + ":" + kSlotKeys[i].key + "=" +
+                               defaults[i]);
+        }
+    }
+    if (covered) expected.emplace_back("IniSaveFile");
+    expected.emplace_back("IniCloseFile");
+    return expected;
+}
+
+TEST(UserTableLayout, EveryKeyIsReadInOrderWithItsDefaults) {
+    const SlotDefaults slot0 = account(1, "", "", 16, 0, 1, "ORV-Format");
+    const SlotDefaults slot0For11 = account(1, "", "", 16, 0, 0, "ORV-Format");
+    const auto administrator = [](int userId, uint32_t row, int fixed) {
+        const std::string customer = std::to_string(row);
+        return account(userId, "name" + customer, "pass" + customer, 16, 1, fixed, "ORV-Format");
+    };
+    const SlotDefaults customer0A = account(3, "nameA", "passA", 20, 1, 0, "");
+    const SlotDefaults customer11Slot2 = account(3, "two", "two", 20, 1, 0, "ORV-Format");
+    const SlotDefaults customer11Slot4 = account(5, "four", "four", 20, 1, 0, "ORV-Format");
+    struct Case {
+        uint32_t shared, queried;
+        bool covered;
+        std::map<size_t, SlotDefaults> slots;  // the others empty
+    };
+    const Case cases[] = {
+        {0x05, 0x05, false, {{0, slot0}, {1, administrator(2, 0x05, 1)}}},
+        {0x0A, 0x0A, false, {{0, slot0}, {1, administrator(2, 0x0A, 0)}, {2, customer0A}}},
+        {0x12, 0x0A, false, {{0, slot0}, {1, administrator(2, 0, 1)}}},
+        {0x11, 0x11, false, {{0, slot0For11}, {2, customer11Slot2}, {4, customer11Slot4}}},
+        {0x05, 0x05, true, {{0, administrator(1, 0x05, 1)}}},
+        {0x11, 0x0A, true, {{0, administrator(1, 0x11, 1)}, {2, customer0A}, {4, customer11Slot4}}},
+    };
+    supplyCredentials();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        UserTable file;
+        g_corefeatures[78] = 1;
+        g_enCustomerId = c.shared;
+        identity.customerId = c.queried;
+        if (c.covered) coverAccounts();
+        ASSERT_EQ(file.load(), 0);
+
+        const Lines expected = expectedLoad(c.slots, c.covered);
+        const Lines calls = file.calls();
+        EXPECT_EQ(calls.size(), expected.size());
+        for (size_t i = 0; i < std::min(calls.size(), expected.size()); ++i) {
+            EXPECT_EQ(calls[i], expected[i]) << "call " << i;
+        }
+    }
+}
+
+TEST(UserTableLayout, EveryKeyFillsItsOwnPlace) {
+    struct Place {
+        std::string section, key;
+        size_t byte, bit, width;
+        bool text;
+    };
+    std::vector<Place> places;
+    for (size_t k = 1; k <= 5; ++k) {
+        const std::string number = std::to_string(k);
+        places.push_back(
+            {"oem_roles", "rolepriv_oem" + number, 698280 + 2 * (k + 2), 0, 16, false});
+        places.push_back(
+            {"oem_roles", "rolename_oem" + number, 698637 + 17 * (k + 2), 0, 17, true});
+    }
+    for (size_t slot = 0; slot < 16; ++slot) {
+        for (const SlotKey& key : kSlotKeys) {
+            places.push_back({slotSection(slot), key.key, slotAt(slot) + key.byte, key.bit,
+                              key.width, key.text});
+        }
+    }
+    UserTable file;
+    g_corefeatures[78] = 1;
+    for (const Place& place : places) {
+        Image expected(file.bytes().size());
+        if (place.text) {
+            std::fill_n(&expected[place.byte], place.width, 0xFF);
+        } else {
+            for (size_t bit = place.bit; bit < place.bit + place.width; ++bit) {
+                expected[place.byte + bit / 8] |= 1 << bit % 8;
+            }
+        }
+        Image changed = file.keyBits(place.section, place.key);
+        if (place.text) {
+            for (uint8_t& byte : changed) byte = byte ? 0xFF : 0;
+        }
+        EXPECT_TRUE(changed == expected) << place.section << ":" << place.key;
+    }
 }
 
 TEST(DefaultAccounts, DependOnBothSourcesOfTheCustomerId) {
