@@ -134,9 +134,9 @@ void describeSlot(Record& r, size_t slot, const Account& account) {
     const size_t passwordLength =
         r.text("UserPassword", UserPasswordWidth, FieldText(account.password, UserPasswordWidth));
 
-    // An image that supplies no password must not get an account that anyone can log in to.
-    const bool hasPassword = account.password[0] != '\0' || passwordLength > 0;
-    const bool enabled = account.kind == Account::kNamed && hasPassword;
+    // An account that anyone can log in to must not be enabled by default, whether the image
+    // supplies no password or the file holds an empty one.
+    const bool enabled = account.kind == Account::kNamed && passwordLength > 0;
 
     r.u8("MaxPasswordSize", account.maxPasswordSize);
     r.u8("UserShell");

@@ -379,6 +379,27 @@ TEST(DefaultAccounts, AreDisabledWithoutAPassword) {
     EXPECT_EQ(file.stored(slotSection(0), "UserStatus"), "0");
 }
 
+TEST(DefaultAccounts, AreDisabledByAFileThatEmptiesTheirPassword) {
+    const std::string emptied = "UserPassword=";
+    UserTable file;
+    supplyCredentials();
+    setCustomer(0x0A);
+    file.write(slotKeys(0, emptied) + slotKeys(1, emptied) + slotKeys(2, emptied));
+    EXPECT_EQ(file.loadAccounts(), (Lines{kAnonymous, "1: 2 name10/ 16 off unset [ORV-Format]",
+                                          "2: 3 nameA/ 20 off unset []"}));
+
+    file.write(slotKeys(1, emptied + "\nUserStatus=1\nUserPasswdConfigured=1") +
+               slotKeys(2, "UserName=other"));
+    EXPECT_EQ(file.loadAccounts(),
+              (Lines{kAnonymous, "1: 2 name10/ 16 on [ORV-Format]", "2: 3 other/passA 20 on []"}));
+
+    setCustomer(0x11);
+    file.write(slotKeys(2, emptied) + slotKeys(4, emptied));
+    EXPECT_EQ(file.loadAccounts(),
+              (Lines{"0: 1 / 16 off [ORV-Format]", "2: 3 two/ 20 off unset [ORV-Format]",
+                     "4: 5 four/ 20 off unset [ORV-Format]"}));
+}
+
 TEST(DefaultAccounts, AreReadNoFurtherThanTheirWidths) {
     UserTable file;
     supply(g_stUserInfoMap[3].szUserName, std::string(16, 'n'));
