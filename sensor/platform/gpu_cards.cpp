@@ -46,15 +46,25 @@ int32_t oneByte(const uint8_t* answer) { return answer[0]; }
 int32_t singleFloat(const uint8_t* answer) {
     return saturate<int32_t>(std::bit_cast<float>(loadU32(answer)));
 }
+
+// A point that reads all ones has no value, and takes no part.
+constexpr uint8_t kBlankByte = 0xFF;
+constexpr uint16_t kBlankWord = 0xFFFF;
+
 int32_t hottestOfFourBytes(const uint8_t* answer) {
-    return *std::max_element(answer + 1, answer + 5);
+    uint8_t hottest = 0;
+    for (const uint8_t* point = answer + 1; point < answer + 5; ++point) {
+        if (*point != kBlankByte) hottest = std::max(hottest, *point);
+    }
+    return hottest;
 }
 int32_t hundredths16(const uint8_t* answer) { return loadU16(answer) / 100; }
 int32_t hundredths32(const uint8_t* answer) { return lowByte(loadU32(answer + 1) / 100); }
 int32_t hottestOfFourWords(const uint8_t* answer) {
     uint8_t hottest = 0;
     for (int at = 0; at < 8; at += 2) {
-        hottest = std::max(hottest, lowByte(loadU16BigEndian(answer + at) >> 6));
+        const uint16_t word = loadU16BigEndian(answer + at);
+        if (word != kBlankWord) hottest = std::max(hottest, lowByte(word >> 6));
     }
     return hottest;
 }
