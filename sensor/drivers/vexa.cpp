@@ -103,19 +103,20 @@ int reportNoTemperature(Hal& request) {
     return report(request, HalStatusReadFail);
 }
 
-// Only the byte decides what is counted: a failed transfer that leaves a good old byte shows in the
-// status alone, and every good register starts the count anew. Both decide when the fans speed up.
+// A register whose transfer failed decides nothing: the buffer still holds an old byte, so the
+// reading ends with the transfer's status, and neither the counters nor the fan flag move. Of the
+// bytes read, 0 and 0xFF are counted, and every good register starts the count anew. Both decide
+// when the fans speed up.
 int readComponent(const Chip& chip, const Component& component, const uint8_t& ownRegister) {
     Hal& request = chip.request();
     if (component.existsOn && component.existsOn(g_ucUmboVexaType) != 1) {
         return reportNoTemperature(request);
     }
 
-    int result = 0;
     uint8_t warmest = 0;
     const bool hasRegisters = !component.registers.empty();
     for (uint8_t reg : hasRegisters ? component.registers : std::span(&ownRegister, 1)) {
-        result = chip.readRegister(reg).result();
+        if (const Outcome read = chip.readRegister(reg); !read) return read.result();
         const uint8_t degrees = request.pword[0];
         if (component.pluggable && degrees == kModuleAbsent) continue;
         if (degrees == 0 || degrees == emc::kNoTemperature) {
@@ -129,7 +130,7 @@ int readComponent(const Chip& chip, const Component& component, const uint8_t& o
 
     request.pword[0] = warmest;
     releaseFansIfNoAlert();
-    return result;
+    return 0;
 }
 
 }  // namespace

@@ -82,6 +82,51 @@ TEST(Vexa, TenBadReadingsRaiseTheFanFlagUntilThatPartRecovers) {
     EXPECT_EQ(g_bFlagFan, 0);
 }
 
+// The old byte in the buffer looks like a temperature; the fan control holds its flag for a reason
+// of its own.
+TEST(Vexa, AByteThatNoTransferBroughtDecidesNothing) {
+    const struct {
+        const char* name;
+        std::map<uint8_t, uint8_t> registers;  // the others are not acknowledged
+        Reading reading;
+        Bytes counters;  // CPU, DIMM, FPGA and SFP, each 9 before
+    } cases[] = {
+        {"VEXA_CPU_Temp", {}, failed(HalStatusWriteFail, kStale), {9, 9, 9, 9}},
+        {"VEXA_FPGA_Temp", {}, failed(HalStatusWriteFail, kStale), {9, 9, 9, 9}},
+        {"VEXA_DIMM_Temp", {{0x0C, 0x2A}}, failed(HalStatusWriteFail, kStale), {9, 9, 9, 9}},
+        {"VEXA_DIMM_Temp", {{0x0B, 0x2A}}, failed(HalStatusWriteFail, 0x2A), {9, 0, 9, 9}},
+        {"VEXA_SFP_Temp", {{0x13, 0x31}}, failed(HalStatusWriteFail, kStale), {9, 9, 9, 9}},
+        {"VEXA_SFP_Temp", {{0x12, 0xFE}}, failed(HalStatusWriteFail, 0xFE), {9, 9, 9, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Board board(part(c.name));
+        auto& card = fitCard();
+        for (uint8_t reg : {0x09, 0x0B, 0x0C, 0x12, 0x13}) {
+            c.registers.contains(reg) ? card.set(reg, {c.registers.at(reg)}) : card.refuse(reg);
+        }
+        g_ucVexa2_0VEXA_CPUAlertTime = g_ucVexa2_0VEXA_DIMMAlertTime = 9;
+        g_ucVexa2_0VEXA_FPGAAlertTime = g_ucVexa2_0VEXA_SFPAlertTime = 9;
+        g_bFlagFan = 1;
+        EXPECT_EQ(board.read(), c.reading);
+        EXPECT_EQ((Bytes{g_ucVexa2_0VEXA_CPUAlertTime, g_ucVexa2_0VEXA_DIMMAlertTime,
+                         g_ucVexa2_0VEXA_FPGAAlertTime, g_ucVexa2_0VEXA_SFPAlertTime}),
+                  c.counters);
+        EXPECT_EQ(g_bFlagFan, 1);
+    }
+}
+
+TEST(Vexa, ARouteOfTooManyLevelsLeavesTheAlarmStanding) {
+    Board board(part("VEXA_CPU_Temp").level(4));
+    fitCard();
+    g_ucVexa2_0VEXA_CPUAlertTime = 10;
+    g_bFlagFan = 1;
+    EXPECT_EQ(board.read(), rejected());
+    EXPECT_EQ(board.request().readBuffer[0], kStale);
+    EXPECT_EQ(g_ucVexa2_0VEXA_CPUAlertTime, 10);
+    EXPECT_EQ(g_bFlagFan, 1);
+}
+
 TEST(Vexa, OneBoardAlsoTakesTheSecondPortFromTheFirmware) {
     Board board(0x81050306, part("VEXA_CPU_Temp"));
     fitCard(4).set(9, {60});
