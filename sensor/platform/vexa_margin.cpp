@@ -107,7 +107,8 @@ void clearAlerts() {
     g_bFlagFan = 0;
 }
 
-// One sensor that answers makes the reading valid.
+// One sensor that answers makes the reading valid, and only a valid reading may call off the fan
+// alarm that the card's own sensors raised.
 int readSensors(const Card& card, const PcieCardInfo& info, const UmboVexaTempMap& limits,
                 int margin) {
     Hal& request = card.request();
@@ -128,7 +129,7 @@ int readSensors(const Card& card, const PcieCardInfo& info, const UmboVexaTempMa
         status = std::min(status, lowByte(request.status_code));
         if (answered) margin = smallerMargin(margin, limits.piLimits[i], degrees);
     }
-    clearAlerts();
+    if (status == HalStatusValid) clearAlerts();
     request.status_code = status;
     return leaveByte(request, kReadingAtLimit - margin);
 }

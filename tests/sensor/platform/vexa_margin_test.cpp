@@ -53,6 +53,35 @@ TEST(VexaMargin, OneSensorThatAnswersIsEnoughAndClearsTheAlerts) {
     EXPECT_EQ(board.read(), failed(HalStatusWriteFail));
 }
 
+// The byte that an earlier reading left passes for a temperature; a reading in which no sensor
+// answered cannot say that the card has cooled down.
+TEST(VexaMargin, KeepsTheFanAlertWhenNoSensorAnswered) {
+    const struct {
+        Bytes sensors;
+        void (*spoil)(Board&);
+        Reading reading;
+    } cases[] = {
+        {{60, 70}, [](Board&) { bus().failAll(); }, failed(HalStatusWriteFail, 0x5B)},
+        {{60, 70}, [](Board& b) { b.route().ucSwitchLevel = 4; }, failed(HalStatusNotAvail, 0x5B)},
+        {{}, [](Board&) {}, failed(0xFF, 0x5B)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Board board(cardSensor());
+        fitVexa(2, {0, 0}, c.sensors);
+        board.read();
+        g_ucVexa2_0VEXA_CPUAlertTime = 10;
+        g_ucVexa2_0VEXA_DIMMAlertTime = g_ucVexa2_0VEXA_FPGAAlertTime = 3;
+        g_ucVexa2_0VEXA_SFPAlertTime = 3;
+        g_bFlagFan = 1;
+        c.spoil(board);
+        EXPECT_EQ(board.read(), c.reading);
+        EXPECT_EQ((Bytes{g_ucVexa2_0VEXA_CPUAlertTime, g_ucVexa2_0VEXA_DIMMAlertTime,
+                         g_ucVexa2_0VEXA_FPGAAlertTime, g_ucVexa2_0VEXA_SFPAlertTime, g_bFlagFan}),
+                  (Bytes{10, 3, 3, 3, 1}));
+    }
+}
+
 TEST(VexaMargin, GivesUpOnWhatItCannotJudgeAndKeepsTheFanAlert) {
     const struct {
         uint8_t model, module, sensor;
