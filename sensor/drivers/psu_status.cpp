@@ -117,11 +117,12 @@ bool visitInput(StatusWalk& walk, uint16_t statusWord) {
     return true;
 }
 
+// Other processes hold back while the lock stands, so only a byte that was read may lift it.
 bool visitOutputVoltage(StatusWalk& walk, uint16_t& lock) {
-    lock = 0;
     const std::optional<uint8_t> vout = walk.visit(kVoutGroup);
-    if (vout && (*vout & kAnyVoutCondition) != 0) lock = 1;
-    return vout.has_value();
+    if (!vout) return false;
+    lock = (*vout & kAnyVoutCondition) != 0 ? 1 : 0;
+    return true;
 }
 
 // Whether a supply is on standby is in a register of its maker's own.

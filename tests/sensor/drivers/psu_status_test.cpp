@@ -99,6 +99,29 @@ TEST(PsuStatus, GivesNoReadingAfterAnyLostTransferAndForgetsThePulledSupplysFaul
     EXPECT_EQ(board.read(), valid(0x09));
 }
 
+// The output voltage may have come right, but nothing read says so.
+TEST(PsuStatus, KeepsTheOutputVoltageLockWhenItsRegisterIsNotRead) {
+    const struct {
+        void (*spoil)(PmbusDevice&);
+        uint32_t status;
+    } cases[] = {
+        {[](PmbusDevice& chip) { chip.refuse(0x7A); }, HalStatusValid},
+        {[](PmbusDevice& chip) { chip.spoilPec(0x7A); }, HalStatusPecError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Board board(supply());
+        auto& chip = fit(board).setWord(0x79, 0x8000).set(0x7A, {0x80});
+        EXPECT_EQ(board.read(), valid(0x03));
+        chip.set(0x7A, {0x00});
+        c.spoil(chip);
+        EXPECT_EQ(board.read(), rejected(c.status));
+        EXPECT_EQ(g_ausPsu_Statusword_Lock[0], 1);
+        EXPECT_EQ(psu_fault_info[0].aucLogged[PsuVoutOverFault], 0xFF);
+        EXPECT_EQ(chip.timesSent(0x03), 0);
+    }
+}
+
 TEST(PsuStatus, KeepsEachSupplyUnderItsIndexAndRefusesOneOutOfRange) {
     constexpr int kRefused = -1;
     const struct {
