@@ -1,5 +1,7 @@
 #include "sensor/drivers/emc_init.h"
 
+#include <optional>
+
 #include "sensor/drivers/emc.hpp"
 #include "sensor/framework/lookup.hpp"
 #include "sensor/framework/power_board.hpp"
@@ -56,9 +58,9 @@ void writeAllLimits(const Chip& chip, const DevCfg& device) {
                 {kRegExternal1Limit, kRegExternal2Limit, kRegInternalLimit, kRegExternal3Limit});
 }
 
-// After a failed read this is whatever the buffer held.
-uint8_t readIdentity(const Chip& chip, uint8_t reg) {
-    chip.readRegister(reg);
+// Nothing when the read failed: the buffer then holds an old byte, perhaps a temperature.
+std::optional<uint8_t> readIdentity(const Chip& chip, uint8_t reg) {
+    if (!chip.readRegister(reg)) return std::nullopt;
     return chip.request().pword[0];
 }
 
@@ -97,8 +99,9 @@ int SIVO_DevEmc1412Init(Hal* pstHal) {
 
     const Chip chip(*pstHal, *device);
     writeLimits(chip, *device, {kRegExternal1Limit});
+    const std::optional<uint8_t> product = readIdentity(chip, emc::kRegProductId);
     const bool singleLimit =
-        contains(kSingleLimitProducts, readIdentity(chip, emc::kRegProductId)) &&
+        product && contains(kSingleLimitProducts, *product) &&
         readIdentity(chip, emc::kRegManufacturerId) == kSingleLimitManufacturer;
     if (!singleLimit) writeLimits(chip, *device, {kRegExternal2Limit});
     return 0;
@@ -124,9 +127,9 @@ int SIVO_DevEmc1414Init_Inlet(Hal* pstHal) {
 
     const Chip chip(*pstHal, *device);
     writeAllLimits(chip, *device);
-    if (id == board::kUley1304) {
-        g_isQuarrInlet =
-            readIdentity(chip, emc::kRegProductId) == kProductEmc1414 && pcbVersion > 1;
+    if (id != board::kUley1304) return 0;
+    if (const std::optional<uint8_t> product = readIdentity(chip, emc::kRegProductId)) {
+        g_isQuarrInlet = *product == kProductEmc1414 && pcbVersion > 1;
     }
     return 0;
 }

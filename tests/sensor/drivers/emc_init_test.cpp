@@ -101,6 +101,41 @@ TEST(EmcInit, ChipAndPcbVersionSelectTheInletDiode) {
     }
 }
 
+// An old byte in the buffer, perhaps a temperature, must not pass for the chip's identity.
+TEST(EmcInit, AnIdentityThatWasNotReadDecidesNothing) {
+    {
+        Board board(chip("EMC1412"));
+        board.chip().refuse(0xFD).set(0xFE, {0x59});
+        board.deviceRequest().readBuffer[0] = 0x31;
+        EXPECT_EQ(board.initDevice(), failed(HalStatusWriteFail));
+        Bytes registers;
+        for (const standin::Transfer& transfer : bus().transfers()) {
+            registers.push_back(transfer.written.at(0));
+        }
+        EXPECT_EQ(registers, (Bytes{0x19, 0xFD, 0x1A}));
+        EXPECT_EQ(bus().writes(), (Writes{{0x19, 85}, {0x1A, 85}}));
+    }
+    const struct {
+        uint8_t oldByte, flag;
+        int level;
+        uint32_t status;
+    } cases[] = {
+        {0x25, 0, 0, HalStatusWriteFail},
+        {0x21, 1, 0, HalStatusWriteFail},
+        {0x25, 0, 4, HalStatusValid},  // a route the transfer refuses
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Board board(0x01031304, chip("EMC1414_INLET").level(c.level));
+        standin::identity.pcbVersion = 2;
+        board.chip().refuse(0xFD);
+        board.deviceRequest().readBuffer[0] = c.oldByte;
+        g_isQuarrInlet = c.flag;
+        EXPECT_EQ(board.initDevice(), failed(c.status));
+        EXPECT_EQ(g_isQuarrInlet, c.flag);
+    }
+}
+
 TEST(EmcInit, RejectsARequestThatNamesNoDevice) {
     Board board(chip("EMC1412").sensor());
     for (HalOperation init : {SIVO_DevEmc1412Init, SIVO_DevEmc1414Init, SIVO_DevEmc1414Init_Inlet,
