@@ -1,6 +1,7 @@
 // What the readers of EMC141x temperature chips, and of chips that answer like them, share.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "sensor/framework/i2c.hpp"
@@ -27,6 +28,16 @@ Chip beginReading(Hal& request, const SensorCfg& sensor);
 
 // Reads one byte into pword. A route with too many levels is reported as not available.
 Outcome readByte(const Chip& chip, uint8_t reg, int line = __builtin_LINE());
+
+// Keeps the highest temperature of several points. A blank point, kNoTemperature, has none: it
+// gives way to any other, and stands only when every point is blank.
+constexpr void keepWarmest(std::optional<uint8_t>& warmest, uint8_t degrees) {
+    if (!warmest || *warmest == kNoTemperature) {
+        warmest = degrees;
+    } else if (degrees != kNoTemperature) {
+        warmest = std::max(*warmest, degrees);
+    }
+}
 
 // Ends a reading whose chip is not fitted: kNoTemperature, not available, -1.
 int rejectAsAbsent(Hal& request);

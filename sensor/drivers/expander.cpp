@@ -97,7 +97,7 @@ int readNeedingEitherDiode(const Chip& chip) {
     for (uint8_t reg : {emc::kRegExternal1, emc::kRegExternal2}) {
         const Outcome outcome = emc::readByte(chip, reg);
         if (outcome.refused()) return 0;
-        if (outcome) keepHighest(warmest, request.pword[0]);
+        if (outcome) emc::keepWarmest(warmest, request.pword[0]);
     }
     request.pword[0] = warmest.value_or(0);
     return report(request, warmest ? HalStatusValid : HalStatusWriteFail);

@@ -76,18 +76,19 @@ constexpr FourGpuZone kFourGpuZones[] = {
 };
 
 // Leaves the highest of the sensor's register and the further ones. After a failed transfer the
-// old byte takes part, and the status marks the result.
+// old byte takes part, and the status marks the result. A blank byte counts only when all are.
 int readHighest(Hal& request, const I2cCfg& route, int level,
                 std::initializer_list<uint8_t> furtherRegisters = {}) {
     if (level < 0) return report(request, HalStatusNotAvail);
     const Chip chip = Chip::asAimed(request, route, lowByte(level));
     if (emc::readByte(chip, request.pucWriteBuf[0]).refused()) return 0;
 
+    std::optional<uint8_t> highest = request.pword[0];
     for (uint8_t reg : furtherRegisters) {
-        const uint8_t highest = request.pword[0];
         emc::readByte(chip, reg);
-        request.pword[0] = std::max(highest, request.pword[0]);
+        emc::keepWarmest(highest, request.pword[0]);
     }
+    request.pword[0] = *highest;
     return 0;
 }
 
@@ -211,7 +212,7 @@ void Get_4GPURiserBackupTemp(Hal* pstHal) {
         pstHal->pucWriteBuf[0] = chip.ucReg;
         pstHal->uiReadLen = 1;
         if (i2c::writeRead(chip.stI2cHdr, {pstHal->pucWriteBuf, 1}, {pstHal->pword, 1}) >= 0) {
-            keepHighest(highest, pstHal->pword[0]);
+            emc::keepWarmest(highest, pstHal->pword[0]);
         }
     }
     const bool plausible = highest && *highest <= emc::kHighestPlausible;

@@ -94,7 +94,7 @@ constexpr RegisterPath kRegisterPaths[] = {
     {0xA7, 4, {0, 4}, singleFloat},
     {0x8C, 4, {0, 4}, singleFloat, RegisterPath::kAlsoSecondRegister},
     {0x87, 6, {1, 4}, hottestOfFourBytes},
-    {0x83, 2, {0, 0}, hundredths16, RegisterPath::kFixedRegister},
+    {0x83, 2, {0, 2}, hundredths16, RegisterPath::kFixedRegister},
     {0x96, 8, {0, 8}, hottestOfFourWords, RegisterPath::kTwoByteRegister},
     {0xBD, 5, {0, 1}, hundredths32},
 };
@@ -142,7 +142,10 @@ void readFourChips(Gpu& gpu) {
     gpu.request.uiReadLen = 1;
     for (uint8_t slave : kSlaves) {
         gpu.request.ucSlaveAddr = slave;
-        if (gpu.card.readAfresh()) gpu.succeed(std::max(gpu.degrees, gpu.request.pword[0]));
+        const bool answered = gpu.card.readAfresh();
+        if (answered && gpu.request.pword[0] != kBlankByte) {
+            gpu.succeed(std::max(gpu.degrees, gpu.request.pword[0]));
+        }
     }
     if (gpu.status == kNothingRead) gpu.fail();
 }

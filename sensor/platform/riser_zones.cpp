@@ -98,11 +98,11 @@ std::optional<uint8_t> warmestZone(Hal& request, const I2cCfg& route, Zones zone
         return std::nullopt;
     }
     const Chip chip = Chip::asAimed(request, route, route.ucSwitchLevel);
-    uint8_t warmest = 0;
+    std::optional<uint8_t> warmest;
     for (const RiserZoneEntry& zone : zones.first(zones.size() / kNameGroups)) {
         request.ucSlaveAddr = zone.ucSlave;
         if (emc::readByte(chip, zone.ucReg).refused()) return std::nullopt;
-        warmest = std::max(warmest, request.pword[0]);
+        emc::keepWarmest(warmest, request.pword[0]);
     }
     return warmest;
 }
@@ -128,7 +128,7 @@ std::optional<uint8_t> warmestPosition(Hal& request, I2cCfg& route) {
 
         request.ucSlaveAddr = kPositionChip;
         if (chip.readRegister(kRegInternal)) {
-            keepHighest(warmest, request.pword[0]);
+            emc::keepWarmest(warmest, request.pword[0]);
         } else {
             failure = HalStatusWriteFail;
         }

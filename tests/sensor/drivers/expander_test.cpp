@@ -111,6 +111,9 @@ TEST(Expander, EachReaderJudgesItsRegistersInItsOwnWay) {
         {"EXPANDER_TEMP", fitted(0xD9), {{0x01, 0x35}}, validByte(0x35)},
         {"EXPANDER_TEMP", fitted(0xD9), {{0x23, 0x30}}, validByte(0x30)},
         {"EXPANDER_TEMP", fitted(0xD9), {}, failed(HalStatusWriteFail, 0)},
+        {"EXPANDER_TEMP", fitted(0xD9), {{0x01, 0x28}, {0x23, 0xFF}}, validByte(0x28)},
+        {"EXPANDER_TEMP", fitted(0xD9), {{0x01, 0xFF}, {0x23, 0x28}}, validByte(0x28)},
+        {"EXPANDER_TEMP", fitted(0xD9), {{0x01, 0xFF}, {0x23, 0xFF}}, validByte(0xFF)},
         {"EXPANDER_TEMP", fitted(0x0A), {}, failed(HalStatusNotAvail)},
         {"EXPANDER_TEMP", standin::notFitted(0x42), {}, failed(HalStatusNotAvail)},
     };

@@ -36,6 +36,31 @@ TEST(ZoneMaxima, TakeTheHighestOfTheBoardsRegisters) {
     }
 }
 
+// A register that reads all ones holds no temperature, unless none of them holds one.
+TEST(ZoneMaxima, ABlankRegisterTakesNoPart) {
+    const struct {
+        BoardId id;
+        const char* dataType;
+        uint8_t own, at01, at23;
+        uint8_t reading;
+    } cases[] = {
+        {0, "KOVA_OUT_TEMP", 0x28, 0x00, 0xFF, 0x28},
+        {0, "KOVA_OUT_TEMP", 0xFF, 0x00, 0x28, 0x28},
+        {0, "KOVA_OUT_TEMP", 0xFF, 0x00, 0xFF, 0xFF},
+        {0x01031304, "PSU_ZONE_MAX_Temp", 0x28, 0xFF, 0x00, 0x28},
+        {0x01030303, "PSU_ZONE_MAX_Temp", 0xFF, 0x00, 0x2C, 0x2C},
+        {0x03033505, "Riser_MAX_ZONE_Temp", 0x28, 0xFF, 0x2C, 0x2C},
+        {0x03033505, "Riser_MAX_ZONE_Temp", 0xFF, 0x2C, 0xFF, 0x2C},
+        {0x03033505, "Riser_MAX_ZONE_Temp", 0xFF, 0xFF, 0xFF, 0xFF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Board board(c.id, device("EMC1414").slave(0x98).sensor(c.dataType).reg(0x2A));
+        board.chip().set(0x2A, {c.own}).set(0x01, {c.at01}).set(0x23, {c.at23});
+        EXPECT_EQ(board.read(), valid(c.reading));
+    }
+}
+
 DeviceXml riserZone() {
     return device("EMC1414").bus(2).via(0xE4, 1).via(0xE6, 7).slave(0x98).sensor(
         "Riser_MAX_ZONE_Temp");
@@ -114,6 +139,10 @@ TEST(RiserZone, TheFourGpuBackupZoneNeedsOnePlausibleAnswer) {
         EXPECT_EQ(board.read(), valid(degrees++));
     }
     bus().add({4, 0x98}).set(0x01, {0x7F});
+    EXPECT_EQ(board.read(), failed(HalStatusReadFail, 0));
+    bus().add({4, 0x98}).set(0x01, {0xFF});  // blank: the others decide
+    EXPECT_EQ(board.read(), valid(0x7E));
+    for (const auto& [address, reg] : chips) bus().add(address).set(reg, {0xFF});
     EXPECT_EQ(board.read(), failed(HalStatusReadFail, 0));
 }
 

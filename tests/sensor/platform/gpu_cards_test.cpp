@@ -52,6 +52,37 @@ TEST(GpuCards, OfPlainRegistersTheHottestGoodPointCounts) {
     }
 }
 
+// Neither a chip nor a point that answers all ones has a temperature; when none has one, the
+// reading fails.
+TEST(GpuCards, AnAnswerOfAllOnesIsNoTemperature) {
+    const struct {
+        uint8_t model;
+        size_t points;
+        uint8_t reg;
+        std::vector<std::pair<uint8_t, std::deque<Bytes>>> chips;  // the answers, in turn
+        Reading reading;
+    } cases[] = {
+        {0x48, 1, 1, {{0x98, {{40}}}, {0x9A, {{0xFF}}}, {0x9C, {{41}}}, {0x9E, {{42}}}}, valid(42)},
+        {0x48,
+         1,
+         1,
+         {{0x98, {{0xFF}}}, {0x9A, {{0xFF}}}, {0x9C, {{0xFF}}}, {0x9E, {{0xFF}}}},
+         failed(HalStatusReadFail, 0)},
+        {0x83, 2, 0x08, {{0x9E, {{0x2F, 0x16}, {0xFF, 0xFF}}}}, valid(56)},  // 5679
+        {0x83, 2, 0x08, {{0x9E, {{0xFF, 0xFF}, {0x2F, 0x16}}}}, valid(56)},
+        {0x83, 2, 0x08, {{0x9E, {{0xFF, 0xFF}}}}, failed(HalStatusReadFail, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Board board(cardSensor());
+        fitGpu(c.model, c.points);
+        for (const auto& [slave, answers] : c.chips) {
+            bus().add(onCard(slave)).setSeries(c.reg, answers);
+        }
+        EXPECT_EQ(board.read(0, HalStatusReadFail), c.reading);
+    }
+}
+
 // Gives the same answer whatever is written.
 struct FixedAnswer : standin::RegisterMap {
     bool write(std::span<const uint8_t> /*bytes*/) override { return true; }

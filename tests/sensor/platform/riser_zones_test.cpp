@@ -107,6 +107,8 @@ TEST(RiserMaximum, TheVoskBoardsTakeTheWarmestZone) {
         EXPECT_EQ(board.read(), validByte(42));
         bus().add(onRiser(0x98)).set(0x01, {0xF6});
         EXPECT_EQ(board.read(), validByte(0xF6));
+        bus().add(onRiser(0x98)).set(0x01, {0xFF});  // blank: the other chip decides
+        EXPECT_EQ(board.read(), validByte(32));
         bus().failTransfer(0);
         EXPECT_EQ(board.read(), failed(HalStatusWriteFail));
 
@@ -126,6 +128,8 @@ TEST(RiserMaximum, AMultiplexedRiserCountsOnlyTheTemperaturesRead) {
         {{0x20, 0x1F, kEmpty, kEmpty}, validByte(0x20)},
         {{kEmpty, kEmpty, 0x25, kEmpty}, validByte(0x25)},
         {{0x20, 0x21, 0x22, 0xF6}, validByte(0xF6)},
+        {{0x20, 0xFF, 0x22, kEmpty}, validByte(0x22)},
+        {{0xFF, kEmpty, kEmpty, 0xFF}, validByte(0xFF)},
         {{kMute, 0x21, kEmpty, kMute}, validByte(0x21)},
         {{kEmpty, kMute, kEmpty, kEmpty}, failed(HalStatusWriteFail)},
         {{kEmpty, kEmpty, kEmpty, kEmpty}, failed(HalStatusNotAvail, kStale)},
