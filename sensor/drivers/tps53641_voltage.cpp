@@ -82,14 +82,17 @@ constexpr Rail kDimmRails[] = {
 constexpr uint16_t kInRange = 1 << 0;
 constexpr uint16_t kOutOfRange = 1 << 1;
 
-// Leaves the rail's word in the read buffer. False when the route is refused.
-bool readRail(const Regulator& regulator, uint8_t firstSlave, const Rail& rail) {
+// Leaves the rail's word in the read buffer. Good only when both of its transfers were.
+Outcome readRail(const Regulator& regulator, uint8_t firstSlave, const Rail& rail) {
     const Tps53641Sensor& settings = regulator.settings();
     const int offset = rail.slaveOffset == kSensors ? settings.registerOffset : rail.slaveOffset;
     const int page = rail.page == kSensors ? settings.page : rail.page;
     regulator.request().ucSlaveAddr = lowByte(firstSlave + offset);
-    return !regulator.write(pmbus::kPage, lowByte(page)).refused() &&
-           !regulator.read(regulator.command(), 2).refused();
+    const Outcome paged = regulator.write(pmbus::kPage, lowByte(page));
+    if (paged.refused()) return paged;
+    const Outcome read = regulator.read(regulator.command(), 2);
+    // Without its page the word may be another page's.
+    return paged || read.refused() ? read : paged;
 }
 
 int convertRail(Hal& request, const Tps53641Sensor& settings, const Rail& rail) {
@@ -102,13 +105,19 @@ int readMerged(const Regulator& regulator, const I2cCfg& route, std::span<const 
     Hal& request = regulator.request();
     uint8_t values[std::size(kDimmRails)] = {};
     bool off = false;
+    bool allRead = true;
     for (size_t i = 0; i < rails.size(); ++i) {
-        if (!readRail(regulator, route.ucDeviceSlave[0], rails[i])) return -1;
+        const Outcome read = readRail(regulator, route.ucDeviceSlave[0], rails[i]);
+        if (read.refused()) return -1;
+        allRead = allRead && read;
         off = isOff(request, kVid5mV);
         if (!off && convertRail(request, regulator.settings(), rails[i]) != 0) return -1;
         values[i] = request.pword[0];
     }
     if (off) return 0;  // the last rail speaks for the group
+    // A rail that was not read holds an old byte, which says nothing about its voltage; the status
+    // that its transfer left tells the host.
+    if (!allRead) return 0;
 
     uint16_t statusWord = 0;
     JudgeVoltValueIsNormal(&statusWord, values, &request, sensorAt(request));

@@ -161,4 +161,31 @@ TEST(Tps53641MergedVoltage, RecordsTheRailValuesOrFailsOnAnUnsupportedFormat) {
     EXPECT_EQ(board.read(0), failed(HalStatusWriteFail));
 }
 
+// The old byte that a failed transfer leaves is the host's, or the rail before's; either would
+// pass for a rail's code and could record a fault that the regulators never showed.
+TEST(Tps53641MergedVoltage, ARailThatWasNotReadLeavesTheGroupUnjudged) {
+    // Rails 1 to 4 at 0xC4 page 1, 0xC8 page 1, 0xC4 page 0 and 0xC8 page 0, all in range.
+    const struct {
+        std::array<int, 4> codes;
+        uint8_t hostByte;
+    } groups[] = {{{76, 81, 191, 171}, 1}, {{80, 75, 185, 181}, 80}};
+    for (const auto& group : groups) {
+        for (size_t failing = 0; failing < 8; ++failing) {  // a page write or a read of a rail
+            SCOPED_TRACE("transfer " + std::to_string(failing) + " of the group of host byte " +
+                         std::to_string(group.hostByte));
+            Board board(rail("DIMM_VOLT_MERGE"));
+            const auto& code = group.codes;
+            addPmbusDevice({0, 0xC4}).setWord({1}, kVout, code[0]).setWord({0}, kVout, code[2]);
+            addPmbusDevice({0, 0xC8}).setWord({1}, kVout, code[1]).setWord({0}, kVout, code[3]);
+            EXPECT_EQ(board.read(), valid(1));
+
+            board.request().readBuffer[0] = group.hostByte;
+            bus().failTransfer(failing);
+            EXPECT_EQ(board.read(), failed(HalStatusWriteFail));
+            EXPECT_EQ(standin::logTexts(LogLine::kCommonDiagnosis), Texts{});
+            EXPECT_EQ(bus().transfers().size(), 16U);  // the other rails are still read
+        }
+    }
+}
+
 }  // namespace
