@@ -121,7 +121,9 @@ int readSensors(const Card& card, const PcieCardInfo& info, const UmboVexaTempMa
         request.uiReadLen = 1;
         const bool answered = card.readAfresh();
         const uint8_t degrees = request.pword[0];
-        if (degrees == 0 || degrees > kMaxDegrees) {
+        // A pair that did not answer left an old byte, which neither stops the reading nor
+        // takes part in it: its status only keeps the reading from being valid.
+        if (answered && (degrees == 0 || degrees > kMaxDegrees)) {
             SIVO_LOG(DiagCritical, "In %s, ucTempOffset[0x%02x] pread_buf:%d", kReader,
                      points[i].ucTempOffset, degrees);
             return report(request, HalStatusReadFail);

@@ -82,6 +82,33 @@ TEST(VexaMargin, KeepsTheFanAlertWhenNoSensorAnswered) {
     }
 }
 
+// What the failed pair left is an old byte: the host's, or a nonsensical one read before. It must
+// neither stop the reading nor keep the other sensors from calling off the alert.
+TEST(VexaMargin, ASensorThatDidNotAnswerLeavesTheOthersToDecide) {
+    const struct {
+        uint8_t firstRead;  // sensor 1 on the reading before
+        std::optional<uint8_t> hostByte;
+    } cases[] = {{60, 0}, {60, 0x85}, {60, 60}, {0x85, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Board board(cardSensor());
+        auto& chip = fitVexa(2, {0, 0}, {c.firstRead, 70, 50, 55});
+        board.read();
+        chip.refuse(1);
+        if (c.hostByte) board.request().readBuffer[0] = *c.hostByte;
+        g_ucVexa2_0VEXA_CPUAlertTime = g_ucVexa2_0VEXA_DIMMAlertTime = 10;
+        g_ucVexa2_0VEXA_FPGAAlertTime = g_ucVexa2_0VEXA_SFPAlertTime = 10;
+        g_bFlagFan = 1;
+        standin::clearLog();
+
+        EXPECT_EQ(board.read(), valid(60));
+        EXPECT_EQ((Bytes{g_ucVexa2_0VEXA_CPUAlertTime, g_ucVexa2_0VEXA_DIMMAlertTime,
+                         g_ucVexa2_0VEXA_FPGAAlertTime, g_ucVexa2_0VEXA_SFPAlertTime, g_bFlagFan}),
+                  (Bytes{0, 0, 0, 0, 0}));
+        EXPECT_FALSE(loggedPrefix(DiagCritical, "In GetUmboVEXACardTemp, ucTempOffset"));
+    }
+}
+
 TEST(VexaMargin, GivesUpOnWhatItCannotJudgeAndKeepsTheFanAlert) {
     const struct {
         uint8_t model, module, sensor;
