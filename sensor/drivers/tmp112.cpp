@@ -46,8 +46,10 @@ int SIVO_SenTMP112Init(Hal* pstHal) {
     setReadLengths(*pstHal, 1);
     if (!board::isOneOf(id, kWakingBoards)) return 0;
 
-    chip.readRegister(kRegConfiguration);
-    if (pstHal->pword[0] & kShutdown) wake(pstHal->ucBusNum);
+    // A configuration that was not read says nothing about shutdown: the chip is left alone.
+    if (chip.readRegister(kRegConfiguration) && (pstHal->pword[0] & kShutdown)) {
+        wake(pstHal->ucBusNum);
+    }
     return 0;
 }
 
@@ -57,7 +59,8 @@ int SIVO_SenTMP112Read(Hal* pstHal) {
 
     const Chip chip = emc::beginReading(*pstHal, *sensor);
     pstHal->pword[1] = 0;
-    if (emc::readByte(chip, kRegTemperature).refused()) return 0;
+    // After a failed read the byte is an old one, whose sign tells nothing; the status says so.
+    if (!emc::readByte(chip, kRegTemperature)) return 0;
 
     const int degrees = signExtend(pstHal->pword[0], 8);
     if (degrees >= 0) return 0;

@@ -22,6 +22,23 @@ TEST(Tmp112, OnlyOneBoardReportsTemperaturesBelowZero) {
     }
 }
 
+// The byte that a failed read leaves is an old one: its sign may not make the reading signed.
+TEST(Tmp112, AFailedReadLeavesItsOldByteAlone) {
+    const struct {
+        BoardId id;
+        uint8_t left;
+    } cases[] = {{0x62033803, 0xF6}, {0x62033803, 0x10}, {0x62033802, 0xF6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Board board(c.id, inlet());
+        board.chip().set(0x00, {0x19});
+        board.request().readBuffer[0] = c.left;
+        bus().failAll();
+        EXPECT_EQ(board.read(), (Reading{0, HalStatusWriteFail, c.left}));
+        EXPECT_EQ(board.info().ucSignedReading, 0);
+    }
+}
+
 TEST(Tmp112, WakesAChipThatIsShutDown) {
     const struct {
         BoardId id;
@@ -41,6 +58,22 @@ TEST(Tmp112, WakesAChipThatIsShutDown) {
         EXPECT_EQ(board.initSensor().result, 0);
         EXPECT_EQ(bus().writes(), Writes(c.attempts, {0x01, 0x04, 0x60, 0xA0}));
         EXPECT_EQ(loggedAt(DiagCritical), c.answers ? Texts{} : Texts{"write TPM Config error \n"});
+    }
+}
+
+// Whatever the buffer held, a configuration that was not read wakes nothing: here it is the
+// reading before, once with the shutdown bit set and once without.
+TEST(Tmp112, AConfigurationThatWasNotReadWakesNothing) {
+    for (const uint8_t degrees : {0x19, 0x18}) {
+        SCOPED_TRACE(degrees);
+        Board board(0x01052301, inlet());
+        board.chip().set(0x00, {degrees}).set(0x01, {0x61});
+        bus().add({2, 0x90});
+        EXPECT_EQ(board.read(), valid(degrees));
+
+        bus().failTransfer(0);
+        EXPECT_EQ(board.initSensor(), failed(HalStatusWriteFail));
+        EXPECT_EQ(bus().writes(), Writes{});
     }
 }
 
